@@ -65,6 +65,10 @@ void applyText(QWidget* w, const ControlSpec& c)
 void applyColour(QWidget* w, const ControlSpec& c)
 {
     const QColor colour = toQColor(c.colour);
+    if (auto* s = qobject_cast<TShape*>(w)) {
+        s->setPen(colour);
+        return;
+    }
     if (auto* l = qobject_cast<TLabel*>(w)) {
         l->setColour(colour);
         return;

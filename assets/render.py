@@ -48,23 +48,29 @@ def lift_from_black(colour):
     return tuple(max(c, NEAR_BLACK) for c in colour) if max(colour) < NEAR_BLACK else colour
 
 
-def write_gif(path, rgb, opaque, reserved, transparent_index, colours, fixed=None):
+def palette_for(pictures, count):
+    """Reduce the opaque pixels of one or more (rgb, opaque) pictures to
+    `count` colours, none of them pure black."""
+    sample = [p for rgb, opaque in pictures for p, o in zip(rgb.getdata(), opaque) if o]
+    strip = Image.new("RGB", (len(sample), 1))
+    strip.putdata(sample)
+    quant = strip.quantize(colors=count, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
+    flat = quant.getpalette()[: 3 * count]
+    flat += [255] * (3 * count - len(flat))
+    return [lift_from_black(tuple(flat[3 * k: 3 * k + 3])) for k in range(count)]
+
+
+def write_gif(path, rgb, opaque, reserved, transparent_index, colours, fixed=None, entries=None):
     """Write a one-frame, non-interlaced GIF 89a with a palette of exactly
     `colours` entries.
 
     reserved: palette entries placed first (index: rgb); the transparent entry
     is black. fixed: optional {pixel index: palette index} for pixels that must
-    use a reserved entry (the shadow's black corners)."""
+    use a reserved entry (the shadow's black corners). entries: the free
+    palette entries, if shared with other pictures."""
     fixed = fixed or {}
-    pixels = list(rgb.getdata())
     free = [i for i in range(colours) if i not in reserved and i != transparent_index]
-    sample = [p for p, o in zip(pixels, opaque) if o]
-    strip = Image.new("RGB", (len(sample), 1))
-    strip.putdata(sample)
-    quant = strip.quantize(colors=len(free), method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
-    quant_palette = quant.getpalette()[: 3 * len(free)]
-    quant_palette += [255] * (3 * len(free) - len(quant_palette))
-    entries = [lift_from_black(tuple(quant_palette[3 * k: 3 * k + 3])) for k in range(len(free))]
+    entries = entries or palette_for([(rgb, opaque)], len(free))
 
     lookup = Image.new("P", (1, 1))
     lookup.putpalette([c for e in entries for c in e] + [0, 0, 0] * (256 - len(entries)))
@@ -152,15 +158,19 @@ def lever_bar(tilt):
 
 
 def levers():
-    fulcrum = svg("fulcrum.svg", {"APEX_Y": 63.2})
+    fulcrum = svg("fulcrum.svg", {"APEX_Y": 64.2})
     level = lever_bar(0)
     left = lever_bar(1)
     right = left.transpose(Image.Transpose.FLIP_LEFT_RIGHT)
+    pictures = {}
     for name, bar, sign in (("lever_level", level, 0), ("lever_left", left, 1), ("lever_right", right, -1)):
-        picture = Image.alpha_composite(bar, fulcrum)
-        rgb, opaque = flatten(picture, 96)
+        rgb, opaque = flatten(Image.alpha_composite(bar, fulcrum), 96)
         stamp_holes(rgb, opaque, [52.5 + sign * 10 * (4 - i) for i in range(9)])
-        write_gif(HERE / f"{name}.gif", rgb, opaque, {}, 0, 256)
+        pictures[name] = (rgb, opaque)
+    # One palette for all three, so that the fulcrum is the same pixel for pixel.
+    shared = palette_for(pictures.values(), 255)
+    for name, (rgb, opaque) in pictures.items():
+        write_gif(HERE / f"{name}.gif", rgb, opaque, {}, 0, 256, entries=shared)
 
 
 # ---------------------------------------------------------------- shadow

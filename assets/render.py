@@ -16,7 +16,7 @@ import pathlib
 import struct
 import subprocess
 
-from PIL import Image, ImageFilter
+from PIL import Image
 
 HERE = pathlib.Path(__file__).resolve().parent
 SRC = HERE / "src"
@@ -97,12 +97,12 @@ def write_gif(path, rgb, opaque, reserved, transparent_index, colours, fixed=Non
     out.putpalette([c for e in palette for c in e])
     buffer = io.BytesIO()
     out.save(buffer, "GIF", transparency=transparent_index, interlace=False, optimize=False)
-    data = fix_palette_size(buffer.getvalue(), colours)
+    data = check_palette_size(buffer.getvalue(), colours)
     pathlib.Path(path).write_bytes(data)
 
 
-def fix_palette_size(data, colours):
-    """Make sure the global colour table holds exactly `colours` entries."""
+def check_palette_size(data, colours):
+    """Stop if the global colour table does not hold exactly `colours` entries."""
     size_field = data[10] & 7
     if 2 << size_field != colours:
         raise SystemExit(f"GIF writer produced a palette of {2 << size_field} entries, wanted {colours}")

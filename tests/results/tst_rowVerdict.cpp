@@ -113,7 +113,7 @@ std::string decimalText(long scaled, int decimals, Form form)
     while (!fraction.empty() && fraction.back() == '0')
         fraction.pop_back();
     std::string text = (form == Form::LeadingComma && whole == 0) ? "" : std::to_string(whole);
-    if (!fraction.empty() || form == Form::LeadingComma && whole == 0)
+    if (!fraction.empty() || (form == Form::LeadingComma && whole == 0))
         text += "," + fraction;
     if (form == Form::TrailingZero)
         text += fraction.empty() ? ",0" : "0";

@@ -1,0 +1,369 @@
+// Speed and memory of the lab, each figure measured side by side with its
+// reference in the same run and quoted as a ratio:
+//  - start-up to the first painted frame and peak memory, against a plain Qt
+//    window of the same size (separate processes, started alternately);
+//  - one hang and one take-off through the window's own handlers, with the
+//    repaint of the shown window included;
+//  - paint_st alone, against one fill of the 641 x 473 scene bitmap;
+//  - a reset with eight weights on the lever.
+// Usage: leverlab_bench [--runs N] [--reps N] [--skip-startup]
+#include "application.h"
+#include "calculator.h"
+#include "displayMode.h"
+#include "firstPaint.h"
+#include "lesson.h"
+#include "mainUnit.h"
+#include "messageBoxes.h"
+#include "scene.h"
+#include "widgets.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+using namespace leverlab;
+using bench::hangEverywhere;
+using bench::monotonicNs;
+
+namespace {
+
+struct Summary
+{
+    double median = 0;
+    double low = 0;  // 10th percentile
+    double high = 0; // 90th percentile
+};
+
+Summary summarise(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const auto at = [&](double q) { return v[static_cast<std::size_t>(q * (v.size() - 1) + 0.5)]; };
+    return {at(0.5), at(0.1), at(0.9)};
+}
+
+// One process start: wall time from spawn to exit, the moment of its first
+// paint, and its peak resident memory.
+struct ChildRun
+{
+    double wallMs = 0;
+    double firstPaintMs = 0;
+    double maxRssMiB = 0;
+};
+
+ChildRun runChild(const std::string& path, const std::vector<std::string>& args)
+{
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) {
+        std::perror("pipe2");
+        std::exit(2);
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    // The platform's start-up chatter would bury the table.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    const long long start = monotonicNs();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+        std::perror(path.c_str());
+        std::exit(2);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const long long end = monotonicNs();
+
+    const auto mark = text.find("firstpaint ");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || mark == std::string::npos) {
+        std::fprintf(stderr, "%s did not reach its first paint (status %d)\n", path.c_str(), status);
+        std::exit(2);
+    }
+    const long long painted = std::stoll(text.substr(mark + 11));
+    return {(end - start) / 1e6, (painted - start) / 1e6, usage.ru_maxrss / 1024.0};
+}
+
+struct Row
+{
+    std::string figure;
+    std::string lab;
+    std::string reference;
+    std::string ratio;
+    std::string goal;
+    std::string met;
+};
+
+std::string fixed(double v, int digits)
+{
+    char s[64];
+    std::snprintf(s, sizeof s, "%.*f", digits, v);
+    return s;
+}
+
+std::string spread(const Summary& s, const char* unit, int digits)
+{
+    return fixed(s.median, digits) + " " + unit + " (" + fixed(s.low, digits) + "–" +
+           fixed(s.high, digits) + ")";
+}
+
+void printTable(const std::vector<Row>& rows)
+{
+    std::printf("| Figure | Lab: median (p10–p90) | Reference: median (p10–p90) | Ratio | Goal | Met |\n");
+    std::printf("|---|---|---|---|---|---|\n");
+    for (const Row& r : rows)
+        std::printf("| %s | %s | %s | %s | %s | %s |\n", r.figure.c_str(), r.lab.c_str(),
+                    r.reference.c_str(), r.ratio.c_str(), r.goal.c_str(), r.met.c_str());
+}
+
+void startupFigures(const std::filesystem::path& dir, int runs, std::vector<Row>& rows)
+{
+    const std::string bare = (dir / "leverlab_bench_bare").string();
+    const std::string lab = (dir / "leverlab_bench_lab").string();
+    std::vector<double> bareWall, labWall, lessonWall, bareFirst, labFirst, lessonFirst;
+    std::vector<double> bareRss, labRss, lessonRss;
+    // One round first to warm the page cache and the font cache, not counted;
+    // then the three alternate, the order turning each round.
+    runChild(bare, {});
+    runChild(lab, {});
+    runChild(lab, {"--lesson"});
+    for (int i = 0; i < runs; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            switch ((i + k) % 3) {
+            case 0: {
+                const ChildRun r = runChild(bare, {});
+                bareWall.push_back(r.wallMs);
+                bareFirst.push_back(r.firstPaintMs);
+                bareRss.push_back(r.maxRssMiB);
+                break;
+            }
+            case 1: {
+                const ChildRun r = runChild(lab, {});
+                labWall.push_back(r.wallMs);
+                labFirst.push_back(r.firstPaintMs);
+                labRss.push_back(r.maxRssMiB);
+                break;
+            }
+            default: {
+                const ChildRun r = runChild(lab, {"--lesson"});
+                lessonWall.push_back(r.wallMs);
+                lessonFirst.push_back(r.firstPaintMs);
+                lessonRss.push_back(r.maxRssMiB);
+                break;
+            }
+            }
+        }
+    }
+    const auto ratioRow = [&](const std::string& figure, const std::vector<double>& labV,
+                              const std::vector<double>& refV, const char* unit, int digits,
+                              double goal) {
+        const Summary l = summarise(labV);
+        const Summary r = summarise(refV);
+        const double ratio = l.median / r.median;
+        rows.push_back({figure, spread(l, unit, digits), spread(r, unit, digits),
+                        fixed(ratio, 2) + "×", goal > 0 ? "≤ " + fixed(goal, 1) + "×" : "—",
+                        goal > 0 ? (ratio <= goal ? "yes" : "**no**") : ""});
+    };
+    const std::string n = " (" + std::to_string(runs) + " starts each)";
+    ratioRow("Start-up to first frame, spawn to exit" + n, labWall, bareWall, "ms", 1, 1.2);
+    ratioRow("Start-up, spawn to first paint event", labFirst, bareFirst, "ms", 1, 1.2);
+    ratioRow("Start-up with a busy experiment page, spawn to exit", lessonWall, bareWall, "ms", 1, 0);
+    ratioRow("Peak memory (max RSS), title page", labRss, bareRss, "MiB", 1, 1.3);
+    ratioRow("Peak memory (max RSS), busy experiment page", lessonRss, bareRss, "MiB", 1, 1.3);
+}
+
+// Counts the paints of one widget, to show that a measured step includes its repaint.
+class PaintCounter : public QObject
+{
+public:
+    using QObject::QObject;
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Delivers every posted event, the widgets' update requests among them, so the
+// shown window repaints what changed.
+void flush()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// Times `body` `reps` times after a tenth as many unrecorded runs; `setup`
+// runs untimed before each. Microseconds.
+Summary measure(int reps, const std::function<void()>& setup, const std::function<void()>& body)
+{
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(reps));
+    const int warm = std::max(1, reps / 10);
+    for (int i = 0; i < warm + reps; ++i) {
+        setup();
+        const long long t0 = monotonicNs();
+        body();
+        const long long t1 = monotonicNs();
+        if (i >= warm)
+            times.push_back((t1 - t0) / 1e3);
+    }
+    return summarise(times);
+}
+
+void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
+{
+    TApplication app(argc, argv);
+    applyLook(app);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize();
+    auto display = makeFixedDisplayMode({size.width(), size.height()});
+    auto calculator = makeSystemCalculator();
+    SystemMessageBoxes boxes;
+    app.setMessageBoxes(&boxes);
+    TmainForm form({display.get(), calculator.get(), &boxes, U','});
+    std::printf("Qt %s, platform %s\n\n", qVersion(), qPrintable(QGuiApplication::platformName()));
+
+    PaintCounter sceneCounter;
+    form.Img_osn->installEventFilter(&sceneCounter);
+    form.show();
+    form.Button2Click(form.Button2);
+    for (const long long until = monotonicNs() + 2'000'000'000LL;
+         sceneCounter.paints == 0 && monotonicNs() < until;)
+        flush();
+    if (sceneCounter.paints == 0) {
+        std::fprintf(stderr, "the experiment page never painted\n");
+        std::exit(2);
+    }
+
+    QImage bitmap(kSceneWidth, kSceneHeight, QImage::Format_RGB32);
+    const Summary fill = measure(reps, [] {}, [&] { bitmap.fill(Qt::white); });
+    const Summary fillRect = measure(reps, [] {}, [&] {
+        QPainter p(&bitmap);
+        p.fillRect(bitmap.rect(), Qt::white);
+    });
+
+    const Summary paintEmpty = measure(reps, flush, [&] { form.paint_st(); });
+    hangEverywhere(form);
+    form.CB->setChecked(true);
+    flush();
+    const Summary paintBusy = measure(reps, flush, [&] { form.paint_st(); });
+    form.Button7Click(form.Button7);
+    form.CB->setChecked(false);
+    flush();
+
+    // 3 N at L2 on an empty lever: the lever tips, all sixteen controls move.
+    const auto takeOffL2 = [&] {
+        form.Img_L2Click(form.Img_L2);
+        flush();
+    };
+    const auto pickUp3 = [&] {
+        flush();
+        form.Img_g3Click(form.Img_g3);
+    };
+    const auto hangL2 = [&] {
+        form.Img_g3Click(form.Img_g3);
+        form.Img_L2DClick(form.Img_L2D);
+        flush();
+    };
+    const Summary hangAlone = measure(reps, [&] { takeOffL2(); pickUp3(); },
+                                      [&] { form.Img_L2DClick(form.Img_L2D); });
+    int before = sceneCounter.paints;
+    const Summary hang = measure(reps, [&] { takeOffL2(); pickUp3(); }, [&] {
+        form.Img_L2DClick(form.Img_L2D);
+        flush();
+    });
+    const double hangPaints = double(sceneCounter.paints - before) / (reps + reps / 10);
+    before = sceneCounter.paints;
+    const Summary takeOff = measure(reps, hangL2, [&] {
+        form.Img_L2Click(form.Img_L2);
+        flush();
+    });
+    const double takeOffPaints = double(sceneCounter.paints - before) / (reps + reps / 10);
+    takeOffL2();
+
+    const int resetReps = std::max(50, reps / 4);
+    const Summary reset = measure(resetReps, [&] { hangEverywhere(form); flush(); }, [&] {
+        form.Button7Click(form.Button7);
+        flush();
+    });
+
+    const auto absolute = [&](const std::string& figure, const Summary& s, double goalUs,
+                              const std::string& note) {
+        rows.push_back({figure, spread(s, "µs", 1), note, "—",
+                        goalUs > 0 ? "≤ " + fixed(goalUs / 1000, 1) + " ms" : "—",
+                        goalUs > 0 ? (s.median <= goalUs ? "yes" : "**no**") : ""});
+    };
+    const auto versusFill = [&](const std::string& figure, const Summary& s) {
+        const double ratio = s.median / fill.median;
+        rows.push_back({figure, spread(s, "µs", 1), "QImage::fill " + spread(fill, "µs", 1),
+                        fixed(ratio, 2) + "×", "≤ 4×", ratio <= 4 ? "yes" : "**no**"});
+    };
+    absolute("Hang 3 N at L2, handler + repaint", hang, 500,
+             "scene painted " + fixed(hangPaints, 2) + "× per hang");
+    absolute("Take-off from L2, handler + repaint", takeOff, 500,
+             "scene painted " + fixed(takeOffPaints, 2) + "× per take-off");
+    absolute("Hang 3 N at L2, handler only (repaint not included)", hangAlone, 0, "");
+    absolute("Reset with 8 weights (Button7Click + repaint)", reset, 4000,
+             std::to_string(resetReps) + " resets");
+    versusFill("paint_st alone, empty level lever", paintEmpty);
+    versusFill("paint_st alone, 8 weights, arms shown", paintBusy);
+    rows.push_back({"Floor: QPainter::fillRect of 641 × 473", spread(fillRect, "µs", 1),
+                    "QImage::fill " + spread(fill, "µs", 1),
+                    fixed(fillRect.median / fill.median, 2) + "×", "—", ""});
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int runs = 20;
+    int reps = 2000;
+    bool startup = true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--reps") == 0 && i + 1 < argc)
+            reps = std::max(10, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--skip-startup") == 0)
+            startup = false;
+    }
+    std::vector<Row> rows;
+    if (startup)
+        startupFigures(std::filesystem::read_symlink("/proc/self/exe").parent_path(), runs, rows);
+    int qtArgc = 1;
+    handlerFigures(qtArgc, argv, reps, rows);
+    printTable(rows);
+    return 0;
+}

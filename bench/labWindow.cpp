@@ -1,0 +1,49 @@
+// The lab as the main routine starts it, but on a display that refuses every
+// mode, so a benchmark never switches the screen; it leaves at the window's
+// first paint. With --lesson the window first opens the experiment page, hangs
+// a weight on every hole and ticks the arm box, so the frame shows a busy scene.
+#include "application.h"
+#include "calculator.h"
+#include "displayMode.h"
+#include "firstPaint.h"
+#include "lesson.h"
+#include "mainUnit.h"
+#include "messageBoxes.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cstring>
+#include <memory>
+
+using namespace leverlab;
+
+int main(int argc, char** argv)
+{
+    const bool lesson = argc > 1 && std::strcmp(argv[1], "--lesson") == 0;
+    TApplication app(argc, argv);
+    applyLook(app);
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize();
+    auto display = makeFixedDisplayMode({size.width(), size.height()});
+    auto calculator = makeSystemCalculator();
+    SystemMessageBoxes boxes;
+    app.setMessageBoxes(&boxes);
+
+    const Services services{display.get(), calculator.get(), &boxes, U','};
+    auto form = std::make_unique<TmainForm>(services);
+    if (lesson) {
+        form->Button2Click(form->Button2);
+        bench::hangEverywhere(*form);
+        form->CB->setChecked(true);
+    }
+    bench::QuitOnFirstPaint quit;
+    form->installEventFilter(&quit);
+    form->show();
+    const int rc = app.exec();
+    form.reset();
+    return rc;
+}

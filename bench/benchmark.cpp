@@ -299,18 +299,25 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
     };
     const Summary hangAlone = measure(reps, [&] { takeOffL2(); pickUp3(); },
                                       [&] { form.Img_L2DClick(form.Img_L2D); });
-    int before = sceneCounter.paints;
+    // Paints of the scene inside the timed steps, per step.
+    const int runsPerMeasure = reps + std::max(1, reps / 10);
+    int paintsInSteps = 0;
+    const auto countedFlush = [&] {
+        const int before = sceneCounter.paints;
+        flush();
+        paintsInSteps += sceneCounter.paints - before;
+    };
     const Summary hang = measure(reps, [&] { takeOffL2(); pickUp3(); }, [&] {
         form.Img_L2DClick(form.Img_L2D);
-        flush();
+        countedFlush();
     });
-    const double hangPaints = double(sceneCounter.paints - before) / (reps + reps / 10);
-    before = sceneCounter.paints;
+    const double hangPaints = double(paintsInSteps) / runsPerMeasure;
+    paintsInSteps = 0;
     const Summary takeOff = measure(reps, hangL2, [&] {
         form.Img_L2Click(form.Img_L2);
-        flush();
+        countedFlush();
     });
-    const double takeOffPaints = double(sceneCounter.paints - before) / (reps + reps / 10);
+    const double takeOffPaints = double(paintsInSteps) / runsPerMeasure;
     takeOffL2();
 
     const int resetReps = std::max(50, reps / 4);

@@ -1,0 +1,43 @@
+#!/bin/sh
+# Builds the benchmark and prints its table of figures, each against its
+# reference measured in the same run.
+#   bench/run.sh [--xvfb] [--runs N] [--reps N]
+# --xvfb also runs it on an X server of its own (xvfb-run), after the offscreen run.
+# BUILD_DIR (default build/default) is configured with the default preset if missing.
+set -eu
+cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build/default}
+xvfb=no
+runs=20
+reps=2000
+while [ $# -gt 0 ]; do
+    case $1 in
+    --xvfb) xvfb=yes ;;
+    --runs) runs=$2; shift ;;
+    --reps) reps=$2; shift ;;
+    *) echo "usage: $0 [--xvfb] [--runs N] [--reps N]" >&2; exit 2 ;;
+    esac
+    shift
+done
+
+[ -f "$build/build.ninja" ] || cmake --preset default >/dev/null
+cmake --build "$build" --target leverlab_bench >/dev/null
+
+echo "CPU: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), $(nproc) logical processors"
+echo "Kernel: $(uname -sr); build: $build ($(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt"))"
+echo
+
+run() {
+    "$build/bench/leverlab_bench" --runs "$runs" --reps "$reps" 2>/dev/null
+}
+
+QT_QPA_PLATFORM=offscreen run
+if [ "$xvfb" = yes ]; then
+    echo
+    if command -v xvfb-run >/dev/null; then
+        QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/leverlab_bench" \
+            --runs "$runs" --reps "$reps" 2>/dev/null
+    else
+        echo "xvfb-run not found: no X server run"
+    fi
+fi

@@ -53,20 +53,19 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 
-# What the program needs at run time beyond the libraries it links: the fonts
-# its layout names, and XRandR for the display-mode switch. The xcb platform
-# plugin and the GIF and JPEG readers come with libqt6gui6.
-set(LEVERLAB_DEB_EXTRA_DEPENDS "fonts-liberation2, libxrandr2")
+# The libraries the program links, with the versions this build needs, come
+# from dpkg-shlibdeps: the Qt libraries, and X11 with XRandR, which the
+# display-mode switch links. The xcb platform plugin and the GIF and JPEG
+# readers come with libqt6gui6. The fonts the layout names are added by hand.
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
-    # The linked libraries, with the versions the build needs, come from
-    # dpkg-shlibdeps; CPack joins them to the list below.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "${LEVERLAB_DEB_EXTRA_DEPENDS}")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libx11-6, libstdc++6, libc6, ${LEVERLAB_DEB_EXTRA_DEPENDS}")
+        "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libx11-6, libxrandr2, libstdc++6, libc6, fonts-liberation2")
 endif()
+
 # The calculator button starts the first desktop calculator it finds.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-calculator | kcalc | mate-calc | galculator | qalculate-gtk | x11-apps")
 

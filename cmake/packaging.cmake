@@ -19,18 +19,14 @@ install(FILES "${LEVERLAB_PACKAGING_DIR}/${LEVERLAB_APP_ID}.desktop"
 install(FILES "${LEVERLAB_PACKAGING_DIR}/${LEVERLAB_APP_ID}.metainfo.xml"
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The desktop names the icon by the id, so the files are renamed on the way.
+# The desktop names the icon by the id, so the files are renamed on the way:
+# the 48 x 48 picture the window shows, and the drawing it is rendered from.
 install(FILES "${PROJECT_SOURCE_DIR}/assets/icon48.png"
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps
     RENAME ${LEVERLAB_APP_ID}.png)
-foreach(svg IN ITEMS assets/icon.svg assets/src/icon.svg)
-    if(EXISTS "${PROJECT_SOURCE_DIR}/${svg}")
-        install(FILES "${PROJECT_SOURCE_DIR}/${svg}"
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
-            RENAME ${LEVERLAB_APP_ID}.svg)
-        break()
-    endif()
-endforeach()
+install(FILES "${PROJECT_SOURCE_DIR}/assets/src/icon.svg"
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+    RENAME ${LEVERLAB_APP_ID}.svg)
 
 # The Debian package: leverlab_<version>_<arch>.deb, installed under /usr.
 set(CPACK_GENERATOR DEB)

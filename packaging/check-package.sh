@@ -68,11 +68,9 @@ expected=(
     /usr/bin/leverlab
     /usr/share/applications/$id.desktop
     /usr/share/icons/hicolor/48x48/apps/$id.png
+    /usr/share/icons/hicolor/scalable/apps/$id.svg
     /usr/share/metainfo/$id.metainfo.xml
 )
-if [ -f assets/icon.svg ] || [ -f assets/src/icon.svg ]; then
-    expected+=(/usr/share/icons/hicolor/scalable/apps/$id.svg)
-fi
 
 installed=$(dpkg -L leverlab | while read -r f; do [ -d "$f" ] || echo "$f"; done | sort)
 want=$(printf '%s\n' "${expected[@]}" | sort)

@@ -35,8 +35,12 @@ QWidget* create(const ControlSpec& c, QWidget* parent)
         w->setTag(c.tag);
         return w;
     }
-    case ControlKind::Button:
-        return new QPushButton(parent);
+    case ControlKind::Button: {
+        // Enter presses the focused button, as Space does.
+        auto* w = new QPushButton(parent);
+        w->setAutoDefault(true);
+        return w;
+    }
     case ControlKind::CheckBox:
         return new QCheckBox(parent);
     case ControlKind::Grid:

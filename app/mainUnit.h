@@ -170,6 +170,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
+    // Tab and Shift+Tab follow the tab order but pass over collapsed pages.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // One handler per family of like controls.

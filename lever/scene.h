@@ -19,7 +19,7 @@ struct ScenePictures
     QImage leverLeftDown;
     QImage leverRightDown;
     QImage shadow;
-
+};
 
 ScenePictures makeScenePictures(const QImage& leverLevel, const QImage& leverLeftDown,
                                 const QImage& leverRightDown, const QImage& shadow);

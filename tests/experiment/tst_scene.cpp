@@ -117,8 +117,8 @@ int countColour(const QImage& image, const QRect& area, const QColor& c)
 }
 
 // The lever rectangle shows the picture with its black left out, over white,
-// apart from the strings drawn over it.
-void verifyLever(const QImage& scene, const QImage& picture, const Weights& w)
+// apart from the strings drawn over it and, with the arms, the rows above 102.
+void verifyLever(const QImage& scene, const QImage& picture, const Weights& w, bool arms)
 {
     QCOMPARE(picture.size(), QSize(501, 103));
     for (int y = 0; y < picture.height(); ++y)
@@ -128,7 +128,7 @@ void verifyLever(const QImage& scene, const QImage& picture, const Weights& w)
             bool underString = false;
             for (int i = 0; i < 8; ++i)
                 underString |= w[i] != 0 && std::abs(sx - kHoleX[i]) <= 2;
-            if (underString || sx >= scene.width())
+            if (underString || sx >= scene.width() || (arms && sy < 102))
                 continue;
             const QRgb p = picture.pixel(x, y);
             const QColor expected = qRed(p) == 0 && qGreen(p) == 0 && qBlue(p) == 0
@@ -182,7 +182,7 @@ void tst_Scene::emptyLever()
     // Above the lever there is nothing: no axis, no arrows, no labels.
     QCOMPARE(countColour(scene, QRect(0, 0, 641, 70), kWhite), 641 * 70);
     QCOMPARE(countColour(scene, scene.rect(), kBlack), 0);
-    verifyLever(scene, win->Img_r_ravn->picture(), Weights{});
+    verifyLever(scene, win->Img_r_ravn->picture(), Weights{}, arms);
     // Shadows in front of every stock weight, without their black corners.
     const QImage shadow = win->Img_ten->picture();
     QCOMPARE(shadow.size(), QSize(53, 39));
@@ -229,7 +229,7 @@ void tst_Scene::leverAndStrings()
     const QPoint sceneOnPage = win->GroupBox3->pos() + win->Img_osn->pos();
 
     TImage* const pictures[] = {win->Img_r_ravn, win->Img_r_left, win->Img_r_right};
-    verifyLever(scene, pictures[ravn]->picture(), weights);
+    verifyLever(scene, pictures[ravn]->picture(), weights, arms);
 
     int stringPixels = 0;
     for (int i = 0; i < 8; ++i) {

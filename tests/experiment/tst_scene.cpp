@@ -271,7 +271,7 @@ void tst_Scene::armOfEachHole()
 
     for (int x = std::min(a.axisX, a.holeX); x <= std::max(a.axisX, a.holeX); ++x)
         QVERIFY2(at(scene, x, a.y) == a.pen, qPrintable(QString::number(x)));
-    QVERIFY(at(scene, a.holeX - 3 * inward, a.y) != a.pen);
+    QVERIFY(at(scene, a.holeX - 2 * inward, a.y) != a.pen);
     for (int end : {a.axisX, a.holeX}) {
         const int back = end == a.axisX ? -inward : inward;
         QVERIFY(at(scene, end + 5 * back, a.y - 5) == a.pen);

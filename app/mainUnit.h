@@ -4,6 +4,7 @@
 // proverka (the equilibrium evaluation) and paint_st (the scene).
 
 #include "leverState.h"
+#include "scene.h"
 
 #include <QImage>
 #include <QWidget>
@@ -193,6 +194,7 @@ private:
     Services m_services;
     TLeverState m_lever;
     QImage m_scene;
+    ScenePictures m_scenePictures; // made from the picture holders by the first paint_st
     bool m_shownOnce = false;
 };
 

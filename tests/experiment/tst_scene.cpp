@@ -226,7 +226,7 @@ void tst_Scene::leverAndStrings()
     QCOMPARE(win->lever().ravn, ravn);
     const QImage& scene = win->scene();
     const QImage page = win->P3->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint sceneOnPage = win->GroupBox3->pos() + win->Img_osn->pos();
+    const QPoint sceneOnPage = win->Img_osn->mapTo(win->P3, QPoint(0, 0));
 
     TImage* const pictures[] = {win->Img_r_ravn, win->Img_r_left, win->Img_r_right};
     verifyLever(scene, pictures[ravn]->picture(), weights, arms);

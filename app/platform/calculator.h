@@ -14,8 +14,10 @@ public:
 };
 
 // The system's calculator: on Windows calc.exe from the system folder by its
-// full path; elsewhere the first desktop calculator found on PATH, started
-// detached with an argument list, never through a shell.
-std::unique_ptr<CalculatorLauncher> makeSystemCalculator();
+// full path, with ownerWindow (the HWND of the program's top-level window, or
+// nullptr) as the owner of anything the shell shows; elsewhere the first
+// desktop calculator found on PATH, started detached with an argument list,
+// never through a shell (ownerWindow is not used there).
+std::unique_ptr<CalculatorLauncher> makeSystemCalculator(void* ownerWindow = nullptr);
 
 } // namespace leverlab

@@ -77,8 +77,7 @@ public:
                     return {static_cast<int>(crtc->width), static_cast<int>(crtc->height)};
             }
         }
-        const int screen = DefaultScreen(display_);
-        return {DisplayWidth(display_, screen), DisplayHeight(display_, screen)};
+        return screenSize();
     }
 
     void request(const DisplayModeRecord& record) override
@@ -89,6 +88,20 @@ public:
 
 private:
     Window root() const { return DefaultRootWindow(display_); }
+
+    // The screen's size as the server has it now: Xlib's own copy of it is
+    // only brought up to date by events that this connection does not read.
+    ScreenSize screenSize() const
+    {
+        Window rootOfRoot = None;
+        int x = 0, y = 0;
+        unsigned width = 0, height = 0, border = 0, depth = 0;
+        if (!XGetGeometry(display_, root(), &rootOfRoot, &x, &y, &width, &height, &border, &depth)) {
+            const int screen = DefaultScreen(display_);
+            return {DisplayWidth(display_, screen), DisplayHeight(display_, screen)};
+        }
+        return {static_cast<int>(width), static_cast<int>(height)};
+    }
 
     // The output marked primary; without one, the first connected output.
     // Only an output that shows a picture (has a CRTC) counts.
@@ -131,7 +144,8 @@ private:
     }
 
     // Sets the screen size in pixels, with the millimetres scaled so that the
-    // screen keeps its resolution in dots per inch.
+    // screen keeps its resolution in dots per inch (Xlib's copies of the
+    // pixels and millimetres may be old, but they are old together).
     void setScreenSize(int width, int height)
     {
         const int screen = DefaultScreen(display_);
@@ -178,9 +192,7 @@ private:
         // Every CRTC must lie inside the screen at every step: grow first to
         // what both the old and the new arrangement need, set the mode, then
         // shrink to the final size.
-        const int screen = DefaultScreen(display_);
-        const int currentWidth = DisplayWidth(display_, screen);
-        const int currentHeight = DisplayHeight(display_, screen);
+        const auto [currentWidth, currentHeight] = screenSize();
         const int passWidth = std::max(currentWidth, finalWidth);
         const int passHeight = std::max(currentHeight, finalHeight);
 

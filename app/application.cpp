@@ -1,0 +1,37 @@
+#include "application.h"
+
+#include "applicationTitle.h"
+#include "errorMessage.h"
+#include "messageBoxes.h"
+
+#include <QStyleFactory>
+
+#include <exception>
+
+namespace leverlab {
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        if (m_boxes)
+            m_boxes->showError(QString::fromStdString(errorBoxText(e.what())));
+    }
+    return true;
+}
+
+QString applicationTitleText()
+{
+    return QString::fromStdString(
+        applicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+}
+
+void applyLook(QApplication& app)
+{
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+} // namespace leverlab

@@ -1,0 +1,71 @@
+// Leverlab: a virtual laboratory for one physics lesson, in which the pupil
+// verifies the rule of moments on a lever.
+#include "application.h"
+#include "calculator.h"
+#include "displayMode.h"
+#include "mainUnit.h"
+#include "messageBoxes.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+
+#include <cstdio>
+#include <memory>
+
+using namespace leverlab;
+
+namespace {
+
+// The display-mode switch the platform allows: XRandR on an X11 desktop, the
+// system call on Windows, and a display that refuses every request elsewhere
+// (Wayland, offscreen).
+std::unique_ptr<DisplayMode> displayModeFor(const QString& platform)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(platform);
+    return makeWindowsDisplayMode();
+#else
+    if (platform == QLatin1String("xcb")) {
+        if (auto x11 = makeX11DisplayMode())
+            return x11;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize();
+    return makeFixedDisplayMode({size.width(), size.height()});
+#endif
+}
+
+char32_t regionalDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? U'.' : point.toUcs4().value(0, U'.');
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Started where there is no display at all: say so plainly instead of aborting.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY") &&
+        !qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+#ifndef Q_OS_WIN
+        std::fputs("leverlab: no display to show the window on\n", stderr);
+        return 1;
+#endif
+    }
+    TApplication app(argc, argv);
+    applyLook(app);
+
+    auto display = displayModeFor(QGuiApplication::platformName());
+    auto calculator = makeSystemCalculator();
+    SystemMessageBoxes boxes;
+    app.setMessageBoxes(&boxes);
+
+    const Services services{display.get(), calculator.get(), &boxes, regionalDecimalSeparator()};
+    auto form = std::make_unique<TmainForm>(services);
+    form->show();
+    const int rc = app.exec();
+    form.reset();
+    return rc;
+}

@@ -1,0 +1,257 @@
+#include "widgets.h"
+
+#include "picture.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+
+namespace leverlab {
+
+QColor toQColor(Colour c)
+{
+    switch (c) {
+    case Colour::WindowText:
+        return QApplication::palette().color(QPalette::WindowText);
+    case Colour::White:
+        return QColor(255, 255, 255);
+    case Colour::Black:
+        return QColor(0, 0, 0);
+    case Colour::Green:
+        return QColor(0, 128, 0);
+    case Colour::Red:
+        return QColor(255, 0, 0);
+    case Colour::Blue:
+        return QColor(0, 0, 255);
+    case Colour::Navy:
+        return QColor(0, 0, 128);
+    case Colour::Maroon:
+        return QColor(128, 0, 0);
+    case Colour::Gray:
+        return QColor(128, 128, 128);
+    case Colour::Silver:
+        return QColor(192, 192, 192);
+    case Colour::BtnFace:
+        return QApplication::palette().color(QPalette::Button);
+    case Colour::ActiveCaption:
+        return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    }
+    return {};
+}
+
+TImage::TImage(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void TImage::setPicture(const QImage& picture)
+{
+    m_picture = picture;
+    m_shown = m_transparent ? withoutBlack(picture) : picture;
+    update();
+}
+
+void TImage::setTransparent(bool on)
+{
+    m_transparent = on;
+    setPicture(m_picture);
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    if (m_shown.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, m_shown);
+}
+
+void TImage::mousePressEvent(QMouseEvent* e)
+{
+    m_pressed = e->button() == Qt::LeftButton;
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    m_pressed = false;
+    if (click)
+        Q_EMIT clicked();
+}
+
+QStringList layoutLines(const QString& text, const QFont& font, int width, bool wordWrap)
+{
+    const QFontMetrics fm(font);
+    QString normalised = text;
+    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QStringList out;
+    for (const QString& paragraph : normalised.split(QLatin1Char('\n'))) {
+        if (!wordWrap) {
+            out << paragraph;
+            continue;
+        }
+        // Walk the paragraph word by word (a word keeps the blanks before it);
+        // a word whose end passes the right edge starts a new line, and the
+        // blanks at the break are dropped.
+        QString line;
+        int i = 0;
+        const int n = int(paragraph.size());
+        while (i < n) {
+            int wordStart = i;
+            while (wordStart < n && paragraph[wordStart] == QLatin1Char(' '))
+                ++wordStart;
+            int wordEnd = wordStart;
+            while (wordEnd < n && paragraph[wordEnd] != QLatin1Char(' '))
+                ++wordEnd;
+            const QString blanks = paragraph.mid(i, wordStart - i);
+            const QString word = paragraph.mid(wordStart, wordEnd - wordStart);
+            if (!line.isEmpty() && !word.isEmpty() &&
+                fm.horizontalAdvance(line + blanks + word) > width) {
+                out << line;
+                line = word;
+            } else {
+                line += blanks + word;
+            }
+            i = wordEnd;
+        }
+        out << line;
+    }
+    return out;
+}
+
+TLabel::TLabel(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TLabel::setText(const QString& text)
+{
+    m_text = text;
+    fitToText();
+    update();
+}
+
+void TLabel::setColour(const QColor& c)
+{
+    m_colour = c;
+    update();
+}
+
+void TLabel::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    fitToText();
+}
+
+void TLabel::setWordWrap(bool on)
+{
+    m_wordWrap = on;
+    update();
+}
+
+QStringList TLabel::lines() const
+{
+    return layoutLines(m_text, font(), width(), m_wordWrap && !m_autoSize);
+}
+
+void TLabel::fitToText()
+{
+    if (!m_autoSize)
+        return;
+    const QFontMetrics fm(font());
+    const QStringList ls = layoutLines(m_text, font(), 0, false);
+    int w = 0;
+    for (const QString& l : ls)
+        w = std::max(w, fm.horizontalAdvance(l));
+    resize(w, fm.height() * int(ls.size()));
+}
+
+void TLabel::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::FontChange)
+        fitToText();
+    QWidget::changeEvent(e);
+}
+
+void TLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(m_colour);
+    const QFontMetrics fm(font());
+    int y = 0;
+    for (const QString& l : lines()) {
+        if (y >= height())
+            break;
+        p.drawText(0, y + fm.ascent(), l);
+        y += fm.height();
+    }
+}
+
+TPanel::TPanel(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void TPanel::setBorder(Border b)
+{
+    m_border = b;
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent*)
+{
+    if (width() == 0)
+        return;
+    QPainter p(this);
+    const QRect r = rect();
+    const QPalette& pal = palette();
+    if (m_border == Border::Flat) {
+        p.setPen(pal.color(QPalette::Shadow));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        return;
+    }
+    // Sunken edge (two pixels), then a raised bevel of one pixel inside it.
+    auto frame = [&p](const QRect& f, const QColor& topLeft, const QColor& bottomRight) {
+        p.setPen(topLeft);
+        p.drawLine(f.topLeft(), f.topRight());
+        p.drawLine(f.topLeft(), f.bottomLeft());
+        p.setPen(bottomRight);
+        p.drawLine(f.bottomLeft(), f.bottomRight());
+        p.drawLine(f.topRight(), f.bottomRight());
+    };
+    frame(r, pal.color(QPalette::Mid), pal.color(QPalette::Light));
+    frame(r.adjusted(1, 1, -1, -1), pal.color(QPalette::Shadow), pal.color(QPalette::Midlight));
+    frame(r.adjusted(2, 2, -2, -2), pal.color(QPalette::Light), pal.color(QPalette::Mid));
+}
+
+TShape::TShape(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TShape::setPen(const QColor& c)
+{
+    m_pen = c;
+    update();
+}
+
+void TShape::setFill(const QColor& c)
+{
+    m_fill = c;
+    update();
+}
+
+void TShape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_fill);
+    p.setPen(m_pen);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace leverlab

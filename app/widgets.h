@@ -1,0 +1,139 @@
+#pragma once
+// The small set of controls the layout is made of, on top of Qt Widgets: an
+// image with a picture, a tag and a click; a label that lays its text out in
+// fixed lines; the page panel; the shape. Buttons, check box and group boxes
+// are Qt's own.
+
+#include <QFrame>
+#include <QImage>
+#include <QWidget>
+
+namespace leverlab {
+
+// Colours by the names the layout uses.
+enum class Colour {
+    WindowText,
+    White,
+    Black,
+    Green,
+    Red,
+    Blue,
+    Navy,
+    Maroon,
+    Gray,
+    Silver,
+    BtnFace,
+    ActiveCaption,
+};
+QColor toQColor(Colour c);
+
+// An image control: shows its picture unscaled at its top-left corner (left
+// out where black when transparent) and raises clicked() when the left button
+// is pressed and released over it. Without a picture it draws nothing but
+// still takes clicks. Hidden, it draws nothing and takes none.
+class TImage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    const QImage& picture() const { return m_picture; }
+    // The image's own copy of the picture; a transparent image leaves black out.
+    void setPicture(const QImage& picture);
+    bool transparent() const { return m_transparent; }
+    void setTransparent(bool on);
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QImage m_picture;
+    QImage m_shown; // what paintEvent draws: the picture, black left out if transparent
+    bool m_transparent = false;
+    bool m_pressed = false;
+    int m_tag = 0;
+};
+
+// A label drawn transparent: its text is broken into lines at each line break
+// (CR LF or LF) and, when word wrap is on, again before the first word that no
+// longer fits; blanks are drawn where they stand; lines are one font height
+// apart from the top; what falls below the bottom edge is cut off. Sized to its
+// text, it takes the width of its widest line and the height of its lines.
+class TLabel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+
+    const QString& text() const { return m_text; }
+    void setText(const QString& text);
+    QColor colour() const { return m_colour; }
+    void setColour(const QColor& c);
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool on);
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool on);
+
+    // The lines as drawn at the label's present width and font.
+    QStringList lines() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void fitToText();
+
+    QString m_text;
+    QColor m_colour = Qt::black;
+    bool m_autoSize = false;
+    bool m_wordWrap = false;
+};
+
+// Breaks text for a label of the given width (see TLabel).
+QStringList layoutLines(const QString& text, const QFont& font, int width, bool wordWrap);
+
+// A page panel: no fill of its own, so the window's white shows through, and a
+// border drawn as a flat one-pixel line or as a sunken edge with a raised bevel
+// inside it. At width 0 it shows nothing.
+class TPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Border { Flat, Sunken };
+    explicit TPanel(QWidget* parent = nullptr);
+    Border border() const { return m_border; }
+    void setBorder(Border b);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Border m_border = Border::Flat;
+};
+
+// A rectangle over the whole control: a pen of one pixel and a solid fill.
+class TShape : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TShape(QWidget* parent = nullptr);
+    void setPen(const QColor& c);
+    void setFill(const QColor& c);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor m_pen = Qt::black;
+    QColor m_fill = Qt::white;
+};
+
+} // namespace leverlab

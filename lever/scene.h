@@ -1,0 +1,27 @@
+#pragma once
+// The scene of the experiment, drawn anew into a bitmap of 641 x 473 from the
+// lever state and the arm check box alone.
+
+#include "leverState.h"
+
+#include <QImage>
+
+namespace leverlab {
+
+inline constexpr int kSceneWidth = 641;
+inline constexpr int kSceneHeight = 473;
+
+// The pictures the scene draws, each with its black already left out.
+struct ScenePictures
+{
+    QImage leverLevel;
+    QImage leverLeftDown;
+    QImage leverRightDown;
+    QImage shadow;
+};
+
+// Paints the whole of `scene` (kSceneWidth x kSceneHeight) for the state;
+// counts the arm labels in s.n_pl and returns it to 0.
+void drawScene(QImage& scene, TLeverState& s, bool showArms, const ScenePictures& pictures);
+
+} // namespace leverlab

@@ -1,0 +1,66 @@
+// The results table: its fixed texts, the key filter, the reset command and the
+// check of a row.
+#include "mainUnit.h"
+
+#include "stringGrid.h"
+#include "widgets.h"
+
+#include <QPushButton>
+
+namespace leverlab {
+
+void TmainForm::connectResultsHandlers()
+{
+    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(Button6); });
+    connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(Button7); });
+    connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(Button11); });
+}
+
+void TmainForm::setupTable()
+{
+    SG->setCell(0, 0, QStringLiteral("N опыта"));
+    SG->setCell(0, 1, QStringLiteral("1"));
+    SG->setCell(0, 2, QStringLiteral("2"));
+    SG->setCell(1, 0, QStringLiteral("F1, H"));
+    SG->setCell(2, 0, QStringLiteral("L1, м"));
+    SG->setCell(3, 0, QStringLiteral("F2, H"));
+    SG->setCell(4, 0, QStringLiteral("L2, м"));
+    SG->setCell(5, 0, QStringLiteral("M1, Н*м"));
+    SG->setCell(6, 0, QStringLiteral("M2, Н*м"));
+    Lbl_prav1->setText(QString());
+    Lbl_prav2->setText(QString());
+}
+
+void TmainForm::SGKeyPress(QObject*, char32_t&) {}
+
+void TmainForm::Button6Click(QObject*)
+{
+    checkRow(1, Lbl_prav1);
+}
+
+void TmainForm::Button11Click(QObject*)
+{
+    checkRow(2, Lbl_prav2);
+}
+
+void TmainForm::checkRow(int, TLabel*) {}
+
+void TmainForm::Button7Click(QObject*)
+{
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 1; col <= 6; ++col)
+            SG->setCell(col, row, QString());
+    Lbl_prav1->setText(QString());
+    Lbl_prav2->setText(QString());
+    m_lever.n_pl = 0;
+    Img_L1Click(Img_L1);
+    Img_L2Click(Img_L2);
+    Img_L3Click(Img_L3);
+    Img_L4Click(Img_L4);
+    Img_P1Click(Img_P1);
+    Img_P2Click(Img_P2);
+    Img_P3Click(Img_P3);
+    Img_P4Click(Img_P4);
+}
+
+} // namespace leverlab

@@ -24,7 +24,10 @@ public:
         if (length == 0 || length >= MAX_PATH)
             return;
         const std::string path = std::string(folder, length) + "\\calc.exe";
-        ShellExecuteA(owner_, nullptr, path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        // Pressed in our window, the active window of this thread is our own
+        // top-level window.
+        const HWND owner = owner_ ? owner_ : GetActiveWindow();
+        ShellExecuteA(owner, nullptr, path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     }
 
 private:

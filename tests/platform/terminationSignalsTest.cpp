@@ -27,8 +27,7 @@ bool readable(int fd)
     return ::poll(&watched, 1, 0) == 1 && (watched.revents & POLLIN) != 0;
 }
 
-// Each case raises its signal once: the handler of a signal fires only once,
-// so every case must run in a process of its own (as CTest runs them).
+// Each case raises its own signal, once: a handler fires only once.
 class TerminationSignalsTest : public testing::TestWithParam<int>
 {};
 

@@ -19,12 +19,14 @@ namespace leverlab {
 
 namespace {
 
-constexpr const char* kCalculators[] = {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"};
+constexpr const char* kCalculators[] = {"gnome-calculator", "kcalc",         "mate-calc",
+                                        "galculator",       "qalculate-gtk", "xcalc"};
 
 bool isExecutableFile(const std::string& path)
 {
-    struct stat info{};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+    struct stat info = {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
 }
 
 // Empty and relative folders of PATH stand for the current folder, where any
@@ -34,7 +36,8 @@ std::string findOnPath(std::string_view name, std::string_view searchPath)
     while (!searchPath.empty()) {
         const auto colon = searchPath.find(':');
         const std::string_view folder = searchPath.substr(0, colon);
-        searchPath = colon == std::string_view::npos ? std::string_view{} : searchPath.substr(colon + 1);
+        searchPath =
+            colon == std::string_view::npos ? std::string_view{} : searchPath.substr(colon + 1);
         if (folder.empty() || folder.front() != '/')
             continue;
         std::string candidate{folder};
@@ -54,7 +57,7 @@ void startDetached(const std::string& program, const char* name)
     char* const argv[] = {const_cast<char*>(name), nullptr};
     sigset_t noSignals;
     sigemptyset(&noSignals);
-    struct sigaction defaultAction{};
+    struct sigaction defaultAction = {};
     defaultAction.sa_handler = SIG_DFL;
 
     const pid_t child = ::fork();

@@ -4,6 +4,7 @@
 #include "calculator.h"
 
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include <string>

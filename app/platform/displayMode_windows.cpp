@@ -22,7 +22,10 @@ namespace {
 class WindowsDisplayMode final : public DisplayMode
 {
 public:
-    ScreenSize primarySize() override { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+    ScreenSize primarySize() override
+    {
+        return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    }
 
     void request(const DisplayModeRecord& record) override
     {

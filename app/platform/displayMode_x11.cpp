@@ -41,7 +41,10 @@ int swallowError(Display*, XErrorEvent*)
 class ErrorTrap
 {
 public:
-    explicit ErrorTrap(Display* display) : display_(display), previous_(XSetErrorHandler(swallowError)) {}
+    explicit ErrorTrap(Display* display)
+        : display_(display), previous_(XSetErrorHandler(swallowError))
+    {
+    }
     ~ErrorTrap()
     {
         XSync(display_, False);
@@ -73,7 +76,8 @@ public:
         ErrorTrap trap(display_);
         if (Resources resources{XRRGetScreenResourcesCurrent(display_, root())}) {
             if (Output output = primaryOutput(*resources)) {
-                if (Crtc crtc{XRRGetCrtcInfo(display_, resources.get(), output->crtc)}; crtc && crtc->mode != None)
+                if (Crtc crtc{XRRGetCrtcInfo(display_, resources.get(), output->crtc)};
+                    crtc && crtc->mode != None)
                     return {static_cast<int>(crtc->width), static_cast<int>(crtc->height)};
             }
         }
@@ -96,7 +100,8 @@ private:
         Window rootOfRoot = None;
         int x = 0, y = 0;
         unsigned width = 0, height = 0, border = 0, depth = 0;
-        if (!XGetGeometry(display_, root(), &rootOfRoot, &x, &y, &width, &height, &border, &depth)) {
+        if (!XGetGeometry(display_, root(), &rootOfRoot, &x, &y, &width, &height, &border,
+                          &depth)) {
             const int screen = DefaultScreen(display_);
             return {DisplayWidth(display_, screen), DisplayHeight(display_, screen)};
         }
@@ -123,8 +128,8 @@ private:
 
     // A mode of the output whose picture is width x height as it stands on
     // the screen; a non-interlaced one is preferred, then the output's order.
-    static RRMode findMode(const XRRScreenResources& resources, const XRROutputInfo& output, Rotation rotation,
-                           unsigned width, unsigned height)
+    static RRMode findMode(const XRRScreenResources& resources, const XRROutputInfo& output,
+                           Rotation rotation, unsigned width, unsigned height)
     {
         if (isQuarterTurned(rotation))
             std::swap(width, height);
@@ -151,7 +156,9 @@ private:
         const int screen = DefaultScreen(display_);
         const int heightMm = DisplayHeightMM(display_, screen);
         const double dpi = heightMm > 0 ? 25.4 * DisplayHeight(display_, screen) / heightMm : 96.0;
-        const auto mm = [dpi](int pixels) { return std::max(1, static_cast<int>(std::lround(25.4 * pixels / dpi))); };
+        const auto mm = [dpi](int pixels) {
+            return std::max(1, static_cast<int>(std::lround(25.4 * pixels / dpi)));
+        };
         XRRSetScreenSize(display_, root(), width, height, mm(width), mm(height));
     }
 
@@ -199,8 +206,8 @@ private:
         XGrabServer(display_);
         if (passWidth != currentWidth || passHeight != currentHeight)
             setScreenSize(passWidth, passHeight);
-        XRRSetCrtcConfig(display_, resources.get(), output->crtc, CurrentTime, crtc->x, crtc->y, mode, crtc->rotation,
-                         crtc->outputs, crtc->noutput);
+        XRRSetCrtcConfig(display_, resources.get(), output->crtc, CurrentTime, crtc->x, crtc->y,
+                         mode, crtc->rotation, crtc->outputs, crtc->noutput);
         if (finalWidth != passWidth || finalHeight != passHeight)
             setScreenSize(finalWidth, finalHeight);
         XUngrabServer(display_);
@@ -219,8 +226,8 @@ std::unique_ptr<DisplayMode> makeX11DisplayMode(const char* displayName)
     // Screen resources and CRTCs came with version 1.2, the cheap
     // current-resources query with 1.3.
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor)
-        || major < 1 || (major == 1 && minor < 3)) {
+    if (!XRRQueryExtension(display, &eventBase, &errorBase) ||
+        !XRRQueryVersion(display, &major, &minor) || major < 1 || (major == 1 && minor < 3)) {
         XCloseDisplay(display);
         return nullptr;
     }

@@ -52,7 +52,7 @@ int installTerminationSignals()
         pipeEnds[0] = pipeEnds[1] = -1;
         return -1;
     }
-    struct sigaction action{};
+    struct sigaction action = {};
     action.sa_handler = noteTermination;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART | SA_RESETHAND;

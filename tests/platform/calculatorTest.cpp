@@ -62,8 +62,10 @@ protected:
     static fs::path fake(const fs::path& folder, const std::string& name, bool executable = true)
     {
         const fs::path path = folder / name;
-        std::ofstream(path) << "#!/bin/sh\nprintf '%s %d\\n' \"$0\" \"$#\" >> \"$LEVERLAB_CALCULATOR_RECORD\"\n";
-        fs::permissions(path, executable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
+        std::ofstream(path)
+            << "#!/bin/sh\nprintf '%s %d\\n' \"$0\" \"$#\" >> \"$LEVERLAB_CALCULATOR_RECORD\"\n";
+        fs::permissions(path, executable ? fs::perms::owner_all
+                                         : fs::perms::owner_read | fs::perms::owner_write);
         return path;
     }
 

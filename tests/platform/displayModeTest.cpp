@@ -21,7 +21,8 @@ struct FixedCase
 };
 
 class FixedDisplayModeTest : public testing::TestWithParam<FixedCase>
-{};
+{
+};
 
 TEST_P(FixedDisplayModeTest, RefusesEveryRequestAndKeepsItsSize)
 {
@@ -34,13 +35,14 @@ TEST_P(FixedDisplayModeTest, RefusesEveryRequestAndKeepsItsSize)
     EXPECT_EQ(display->primarySize().height, c.size.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, FixedDisplayModeTest,
-                         testing::Values(FixedCase{"HeadlessFullHdAsksForTheLabMode", {1920, 1080}, 1600, 900},
-                                         FixedCase{"AlreadyInTheLabMode", {1600, 900}, 1600, 900},
-                                         FixedCase{"SmallerThanTheWindow", {1024, 768}, 1600, 900},
-                                         FixedCase{"ZeroRecord", {800, 600}, 0, 0},
-                                         FixedCase{"LargestRecord", {800, 600}, 65535, 65535}),
-                         [](const testing::TestParamInfo<FixedCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Requests, FixedDisplayModeTest,
+    testing::Values(FixedCase{"HeadlessFullHdAsksForTheLabMode", {1920, 1080}, 1600, 900},
+                    FixedCase{"AlreadyInTheLabMode", {1600, 900}, 1600, 900},
+                    FixedCase{"SmallerThanTheWindow", {1024, 768}, 1600, 900},
+                    FixedCase{"ZeroRecord", {800, 600}, 0, 0},
+                    FixedCase{"LargestRecord", {800, 600}, 65535, 65535}),
+    [](const testing::TestParamInfo<FixedCase>& info) { return info.param.name; });
 
 TEST(X11DisplayModeFactory, NoServerAtTheNameGivesNoDisplay)
 {

@@ -29,7 +29,8 @@ bool readable(int fd)
 
 // Each case raises its own signal, once: a handler fires only once.
 class TerminationSignalsTest : public testing::TestWithParam<int>
-{};
+{
+};
 
 TEST_P(TerminationSignalsTest, SignalMakesThePipeReadableOnceAndThenEndsTheDefaultWay)
 {
@@ -43,14 +44,16 @@ TEST_P(TerminationSignalsTest, SignalMakesThePipeReadableOnceAndThenEndsTheDefau
     acknowledgeTerminationSignals();
     EXPECT_FALSE(readable(fd));
 
-    struct sigaction now{};
+    struct sigaction now = {};
     ASSERT_EQ(::sigaction(GetParam(), nullptr, &now), 0);
     EXPECT_EQ(now.sa_handler, SIG_DFL);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalsTest, testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const testing::TestParamInfo<int>& info) {
-                             return info.param == SIGTERM ? "TERM" : info.param == SIGINT ? "INT" : "HUP";
+                             return info.param == SIGTERM  ? "TERM"
+                                    : info.param == SIGINT ? "INT"
+                                                           : "HUP";
                          });
 
 #endif

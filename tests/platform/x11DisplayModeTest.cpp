@@ -62,8 +62,12 @@ TEST(X11DisplayMode, SameModeTwiceChangesNothing)
 
 TEST(X11DisplayMode, ModeNotOfferedLeavesTheDisplayAsItIs)
 {
-    runSteps({{1234, 567, kFullHd}, {0, 0, kFullHd}, {65535, 65535, kFullHd}, {1600, 900, kLab},
-              {1601, 900, kLab}, {1920, 1080, kFullHd}});
+    runSteps({{1234, 567, kFullHd},
+              {0, 0, kFullHd},
+              {65535, 65535, kFullHd},
+              {1600, 900, kLab},
+              {1601, 900, kLab},
+              {1920, 1080, kFullHd}});
 }
 
 TEST(X11DisplayModeWithout1600x900, RequestIsRefusedSilently)

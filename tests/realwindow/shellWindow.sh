@@ -28,7 +28,8 @@ mkdir -m 700 "$run"
 [[ $(screen_size) == 1920x1080 ]] || fail "the server did not start at 1920x1080 but $(screen_size)"
 
 # As from a desktop session: the platform chosen by DISPLAY, a runtime folder.
-env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$run" "$leverlab" >"$XORG_DIR/stdout" 2>"$XORG_DIR/stderr" &
+PROGRAM_STDERR=$XORG_DIR/stderr
+env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$run" "$leverlab" >"$XORG_DIR/stdout" 2>"$PROGRAM_STDERR" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; xorg_stop' EXIT
 
@@ -70,9 +71,5 @@ wait "$pid" || status=$?
 (( status == 0 )) || fail "the program ended with status $status"
 [[ $(primary_mode) == 1920x1080 && $(screen_size) == 1920x1080 ]] \
     || fail "after the end: mode $(primary_mode), screen $(screen_size); expected 1920x1080"
-if [[ -s $XORG_DIR/stderr ]]; then
-    echo "--- the program's standard error:" >&2
-    cat "$XORG_DIR/stderr" >&2
-    fail "the program reported something"
-fi
+[[ -s $PROGRAM_STDERR ]] && fail "the program reported something"
 echo "passed: $case_"

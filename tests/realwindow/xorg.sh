@@ -141,9 +141,14 @@ process_gone() {
     ! kill -0 "$1" 2>/dev/null || [[ $(ps -o stat= -p "$1" 2>/dev/null) == Z* ]]
 }
 
-# fail MESSAGE: reports a failed check and ends the test.
+# fail MESSAGE: reports a failed check and ends the test, with what the
+# program under test wrote to its standard error (the file PROGRAM_STDERR).
 fail() {
     echo "FAILED: $*" >&2
+    if [[ -s ${PROGRAM_STDERR:-} ]]; then
+        echo "--- the program's standard error:" >&2
+        cat "$PROGRAM_STDERR" >&2
+    fi
     exit 1
 }
 

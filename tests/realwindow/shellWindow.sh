@@ -23,17 +23,10 @@ readonly TOLERANCE=3
 # The client-area centre of "Закрыть", at (1270, 720), 200 x 28.
 readonly CLOSE_X=1370 CLOSE_Y=734
 
-run=$XORG_DIR/run
-mkdir -m 700 "$run"
 [[ $(screen_size) == 1920x1080 ]] || fail "the server did not start at 1920x1080 but $(screen_size)"
 
-# As from a desktop session: the platform chosen by DISPLAY, a runtime folder.
-PROGRAM_STDERR=$XORG_DIR/stderr
-env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$run" "$leverlab" >"$XORG_DIR/stdout" 2>"$PROGRAM_STDERR" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true; xorg_stop' EXIT
-
-window=$(find_window "Проверка правила равновесия рычага") || fail "no window of the program appeared"
+start_program "$leverlab"
+window=$(program_window) || fail "no window of the program appeared"
 name=$(window_name "$window")
 [[ $name == "$TITLE_START"*")" ]] || fail "caption is '$name'"
 
@@ -61,14 +54,12 @@ screenshot "$shot"
 case $case_ in
     close-button | no-lab-mode) click_in_window "$window" $CLOSE_X $CLOSE_Y ;;
     close-request) "$windowClose" "$window" ;;
-    sigterm) kill -TERM "$pid" ;;
+    sigterm) kill -TERM "$PROGRAM_PID" ;;
     *) fail "unknown case $case_" ;;
 esac
 
-wait_until 30 process_gone "$pid" || fail "the program is still running after the close"
-status=0
-wait "$pid" || status=$?
-(( status == 0 )) || fail "the program ended with status $status"
+wait_program_end || fail "the program is still running after the close"
+(( PROGRAM_STATUS == 0 )) || fail "the program ended with status $PROGRAM_STATUS"
 [[ $(primary_mode) == 1920x1080 && $(screen_size) == 1920x1080 ]] \
     || fail "after the end: mode $(primary_mode), screen $(screen_size); expected 1920x1080"
 [[ -s $PROGRAM_STDERR ]] && fail "the program reported something"

@@ -56,12 +56,42 @@ xorg_ready() {
 }
 
 xorg_stop() {
+    if [[ -n ${PROGRAM_PID:-} ]]; then
+        kill "$PROGRAM_PID" 2>/dev/null || true
+        wait "$PROGRAM_PID" 2>/dev/null || true
+    fi
     if [[ -n ${XORG_PID:-} ]] && kill -0 "$XORG_PID" 2>/dev/null; then
         kill "$XORG_PID"
         wait "$XORG_PID" 2>/dev/null || true
     fi
     [[ -n ${XORG_DIR:-} ]] && rm -rf "$XORG_DIR"
     XORG_PID=
+}
+
+# start_program EXECUTABLE: starts the program as from a desktop session (the
+# platform chosen by DISPLAY, a runtime folder of its own), with its standard
+# output and error in files; sets PROGRAM_PID and PROGRAM_STDERR. A program
+# still running when the script ends is stopped with the server.
+start_program() {
+    local run=$XORG_DIR/run
+    mkdir -p -m 700 "$run"
+    PROGRAM_STDERR=$XORG_DIR/stderr
+    env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$run" "$1" >"$XORG_DIR/stdout" 2>"$PROGRAM_STDERR" &
+    PROGRAM_PID=$!
+}
+
+# program_window: the id of the lab's window, once it is shown.
+program_window() {
+    find_window "Проверка правила равновесия рычага"
+}
+
+# wait_program_end: waits (30 seconds at most) for the program to end and
+# sets PROGRAM_STATUS to its exit status; fails when it goes on running.
+wait_program_end() {
+    wait_until 30 process_gone "$PROGRAM_PID" || return 1
+    PROGRAM_STATUS=0
+    wait "$PROGRAM_PID" || PROGRAM_STATUS=$?
+    PROGRAM_PID=
 }
 
 # screen_size: "WIDTHxHEIGHT" of the screen as xrandr reports it now.

@@ -5,10 +5,12 @@
 #include "displayMode.h"
 #include "mainUnit.h"
 #include "messageBoxes.h"
+#include "terminationSignals.h"
 
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QSocketNotifier>
 
 #include <cstdio>
 #include <memory>
@@ -55,6 +57,7 @@ int main(int argc, char** argv)
 #endif
     }
     TApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.leverlab.Leverlab"));
     applyLook(app);
 
     auto display = displayModeFor(QGuiApplication::platformName());
@@ -64,6 +67,17 @@ int main(int argc, char** argv)
 
     const Services services{display.get(), calculator.get(), &boxes, regionalDecimalSeparator()};
     auto form = std::make_unique<TmainForm>(services);
+
+    // Logging out, Ctrl+C and a termination request close the window the normal
+    // way, so that its destruction sets the display back.
+    if (const int fd = installTerminationSignals(); fd >= 0) {
+        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, form.get());
+        QObject::connect(notifier, &QSocketNotifier::activated, form.get(),
+                         [window = form.get()] {
+                             acknowledgeTerminationSignals();
+                             window->close();
+                         });
+    }
     form->show();
     const int rc = app.exec();
     form.reset();

@@ -24,6 +24,7 @@ int main(int argc, char** argv)
 {
     const bool lesson = argc > 1 && std::strcmp(argv[1], "--lesson") == 0;
     TApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.leverlab.Leverlab"));
     applyLook(app);
 
     const QScreen* screen = QGuiApplication::primaryScreen();

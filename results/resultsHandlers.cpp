@@ -2,10 +2,16 @@
 // check of a row.
 #include "mainUnit.h"
 
+#include "keyFilter.h"
+#include "messageBoxes.h"
+#include "rowVerdict.h"
 #include "stringGrid.h"
 #include "widgets.h"
 
 #include <QPushButton>
+
+#include <array>
+#include <string>
 
 namespace leverlab {
 
@@ -14,6 +20,7 @@ void TmainForm::connectResultsHandlers()
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(Button6); });
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(Button7); });
     connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(Button11); });
+    SG->setOnKeyPress([this](char32_t& key) { SGKeyPress(SG, key); });
 }
 
 void TmainForm::setupTable()
@@ -31,7 +38,10 @@ void TmainForm::setupTable()
     Lbl_prav2->setText(QString());
 }
 
-void TmainForm::SGKeyPress(QObject*, char32_t&) {}
+void TmainForm::SGKeyPress(QObject*, char32_t& Key)
+{
+    Key = filterKey(Key);
+}
 
 void TmainForm::Button6Click(QObject*)
 {
@@ -43,7 +53,27 @@ void TmainForm::Button11Click(QObject*)
     checkRow(2, Lbl_prav2);
 }
 
-void TmainForm::checkRow(int, TLabel*) {}
+// Errors of the conversion and the overflow leave this handler for the
+// application's error box; the verdict is then left as it was.
+void TmainForm::checkRow(int row, TLabel* verdict)
+{
+    std::array<std::string, 6> cells;
+    for (int col = 1; col <= 6; ++col)
+        cells[col - 1] = SG->cell(col, row).toStdString();
+    switch (leverlab::checkRow(cells, m_lever.M_L, m_services.decimalSeparator)) {
+    case Verdict::Incomplete:
+        m_services.boxes->showMessage(QStringLiteral("Заполните все поля!"));
+        break;
+    case Verdict::Correct:
+        verdict->setText(QStringLiteral("Верно!"));
+        verdict->setColour(toQColor(Colour::Green));
+        break;
+    case Verdict::Wrong:
+        verdict->setText(QStringLiteral("Неверно!"));
+        verdict->setColour(toQColor(Colour::Red));
+        break;
+    }
+}
 
 void TmainForm::Button7Click(QObject*)
 {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 namespace leverlab {
@@ -101,8 +102,11 @@ public:
         // (its cursor and selection) alone when it already shows the text.
         auto* line = static_cast<QLineEdit*>(editor);
         const QString text = index.data(Qt::EditRole).toString();
-        if (line->text() != text)
+        if (line->text() != text) {
+            // Not yet the view's editor when it is first filled: no commit back.
+            const QSignalBlocker quiet(line);
             line->setText(text);
+        }
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
@@ -173,8 +177,11 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(kRows, kColumns, parent
 
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // Editing starts by typing, F2 or a double click. Not by a click on the
+    // current cell: that would wait out the double-click time, and keys typed
+    // meanwhile would be lost.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
     setTabKeyNavigation(false);
     setItemDelegate(new CellDelegate(this));
 

@@ -31,6 +31,9 @@ public:
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString& text);
 
+    // Whether a cell's editor is open.
+    bool isEditing() const { return state() == EditingState; }
+
     void setOnKeyPress(KeyPressHandler handler) { m_onKeyPress = std::move(handler); }
 
     // The text a key press types once the key-press handler has seen each of

@@ -4,7 +4,6 @@
 #include "stringGrid.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QPushButton>
 
 #include <algorithm>
@@ -23,11 +22,8 @@ QWidget* create(const ControlSpec& c, QWidget* parent)
         w->setBorder(c.border);
         return w;
     }
-    case ControlKind::GroupBox: {
-        auto* w = new QGroupBox(parent);
-        w->setFlat(false);
-        return w;
-    }
+    case ControlKind::GroupBox:
+        return new TGroupBox(parent);
     case ControlKind::Label: {
         auto* w = new TLabel(parent);
         w->setWordWrap(c.wordWrap);
@@ -39,8 +35,12 @@ QWidget* create(const ControlSpec& c, QWidget* parent)
         w->setTag(c.tag);
         return w;
     }
-    case ControlKind::Button:
-        return new QPushButton(parent);
+    case ControlKind::Button: {
+        // Enter presses the focused button, as Space does.
+        auto* w = new QPushButton(parent);
+        w->setAutoDefault(true);
+        return w;
+    }
     case ControlKind::CheckBox:
         return new QCheckBox(parent);
     case ControlKind::Grid:
@@ -92,7 +92,8 @@ QHash<QString, QWidget*> buildLayout(QWidget* window, std::initializer_list<Layo
         for (const ControlSpec& c : table) {
             QWidget* parent = c.parent ? byName.value(QString::fromLatin1(c.parent)) : window;
             Q_ASSERT_X(parent, "buildLayout", c.name);
-            QWidget* w = create(c, parent);
+            auto* panel = qobject_cast<TPanel*>(parent);
+            QWidget* w = create(c, panel ? panel->client() : parent);
             w->setObjectName(QString::fromLatin1(c.name));
             if (c.font.family) {
                 QFont f(QString::fromLatin1(c.font.family));
@@ -146,6 +147,20 @@ QHash<QString, QWidget*> buildLayout(QWidget* window, std::initializer_list<Layo
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     return byName;
+}
+
+QWidget* nextTabStop(QWidget* window, QWidget* from, bool forward)
+{
+    QWidget* start = from ? from : window;
+    QWidget* w = start;
+    for (;;) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == start)
+            return nullptr;
+        if (w != window && w->window() == window && (w->focusPolicy() & Qt::TabFocus) &&
+            w->isVisibleTo(window) && w->isEnabled() && !onCollapsedPage(w))
+            return w;
+    }
 }
 
 } // namespace leverlab

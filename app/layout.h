@@ -62,6 +62,14 @@ LayoutTable resultsGroupLayout();
 // Creates the controls of the tables in order, as children of the window or of
 // a control created earlier, named by their objectName, and sets the tab order
 // from the tab-order numbers. Returns the controls by name.
+// A panel's controls are made children of its client area, so that their
+// positions count from inside its border; byName still names the panel.
 QHash<QString, QWidget*> buildLayout(QWidget* window, std::initializer_list<LayoutTable> tables);
+
+// The control that Tab (forward) or Shift+Tab reaches from `from` (nullptr:
+// from the window itself) in the window's tab order, passing over controls
+// that take no focus, are hidden or disabled, or lie on a collapsed page.
+// nullptr when there is none.
+QWidget* nextTabStop(QWidget* window, QWidget* from, bool forward);
 
 } // namespace leverlab

@@ -5,10 +5,13 @@
 #include "displayMode.h"
 #include "mainUnit.h"
 #include "messageBoxes.h"
+#include "startupShow.h"
+#include "terminationSignals.h"
 
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QSocketNotifier>
 
 #include <cstdio>
 #include <memory>
@@ -42,19 +45,35 @@ char32_t regionalDecimalSeparator()
     return point.isEmpty() ? U'.' : point.toUcs4().value(0, U'.');
 }
 
+// Whether the window system the program would use can be reached; without one
+// Qt would abort.
+bool displayReachable()
+{
+#ifdef Q_OS_WIN
+    return true;
+#else
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        return true;
+#ifdef LEVERLAB_HAVE_X11
+    return makeX11DisplayMode() != nullptr;
+#else
+    return qEnvironmentVariableIsSet("DISPLAY");
+#endif
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     // Started where there is no display at all: say so plainly instead of aborting.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY") &&
-        !qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
-#ifndef Q_OS_WIN
-        std::fputs("leverlab: no display to show the window on\n", stderr);
+    if (!displayReachable()) {
+        std::fputs("leverlab: нет экрана, на котором можно показать окно (DISPLAY не задан или недоступен)\n",
+                   stderr);
         return 1;
-#endif
     }
     TApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.leverlab.Leverlab"));
     applyLook(app);
 
     auto display = displayModeFor(QGuiApplication::platformName());
@@ -64,7 +83,29 @@ int main(int argc, char** argv)
 
     const Services services{display.get(), calculator.get(), &boxes, regionalDecimalSeparator()};
     auto form = std::make_unique<TmainForm>(services);
-    form->show();
+
+    // Logging out, Ctrl+C and a termination request close the window the normal
+    // way, so that its destruction sets the display back.
+    if (const int fd = installTerminationSignals(); fd >= 0) {
+        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, form.get());
+        QObject::connect(notifier, &QSocketNotifier::activated, form.get(),
+                         [window = form.get()] {
+                             acknowledgeTerminationSignals();
+                             window->close();
+                         });
+    }
+    // The show command the program was started with is honoured at the first show.
+    switch (startupShow()) {
+    case StartupShow::Maximized:
+        form->showMaximized();
+        break;
+    case StartupShow::Minimized:
+        form->showMinimized();
+        break;
+    case StartupShow::Normal:
+        form->show();
+        break;
+    }
     const int rc = app.exec();
     form.reset();
     return rc;

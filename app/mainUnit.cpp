@@ -192,6 +192,26 @@ void TmainForm::showEvent(QShowEvent* e)
     QTimer::singleShot(0, this, [this] { setOuterSize(kOuterWidth, kOuterHeight); });
 }
 
+bool TmainForm::event(QEvent* e)
+{
+    // Activated with no control focused: the first control in the tab order
+    // that takes the focus gets it, so Space or Enter at once presses it.
+    if (e->type() == QEvent::WindowActivate && !focusWidget()) {
+        if (QWidget* first = nextTabStop(this, nullptr, true))
+            first->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return QWidget::event(e);
+}
+
+bool TmainForm::focusNextPrevChild(bool next)
+{
+    QWidget* to = nextTabStop(this, focusWidget(), next);
+    if (!to)
+        return false;
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void TmainForm::Button4Click(QObject*)
 {
     setWidth(P1, kOpenPageWidth);

@@ -4,6 +4,7 @@
 // proverka (the equilibrium evaluation) and paint_st (the scene).
 
 #include "leverState.h"
+#include "scene.h"
 
 #include <QImage>
 #include <QWidget>
@@ -170,6 +171,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
+    // Tab and Shift+Tab follow the tab order but pass over collapsed pages.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // One handler per family of like controls.
@@ -190,6 +194,7 @@ private:
     Services m_services;
     TLeverState m_lever;
     QImage m_scene;
+    ScenePictures m_scenePictures; // made from the picture holders by the first paint_st
     bool m_shownOnce = false;
 };
 

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace leverlab {
 
 QColor toQColor(Colour c)
@@ -191,15 +193,30 @@ void TLabel::paintEvent(QPaintEvent*)
     }
 }
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent)
+TPanel::TPanel(QWidget* parent) : QWidget(parent), m_client(new QWidget(this))
 {
     setAttribute(Qt::WA_NoSystemBackground);
+    m_client->setObjectName(QStringLiteral("client"));
+    placeClient();
 }
 
 void TPanel::setBorder(Border b)
 {
     m_border = b;
+    placeClient();
     update();
+}
+
+void TPanel::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    placeClient();
+}
+
+void TPanel::placeClient()
+{
+    const int b = borderWidth();
+    m_client->setGeometry(b, b, std::max(0, width() - 2 * b), std::max(0, height() - 2 * b));
 }
 
 void TPanel::paintEvent(QPaintEvent*)
@@ -226,6 +243,29 @@ void TPanel::paintEvent(QPaintEvent*)
     frame(r, pal.color(QPalette::Mid), pal.color(QPalette::Light));
     frame(r.adjusted(1, 1, -1, -1), pal.color(QPalette::Shadow), pal.color(QPalette::Midlight));
     frame(r.adjusted(2, 2, -2, -2), pal.color(QPalette::Light), pal.color(QPalette::Mid));
+}
+
+bool onCollapsedPage(const QWidget* w)
+{
+    for (const QWidget* p = w ? w->parentWidget() : nullptr; p && !p->isWindow(); p = p->parentWidget()) {
+        if (qobject_cast<const TPanel*>(p) && p->width() == 0)
+            return true;
+    }
+    return false;
+}
+
+TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void TGroupBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(220, 220, 220), 1)); // the light line of a styled group box
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
 }
 
 TShape::TShape(QWidget* parent) : QWidget(parent)

@@ -5,6 +5,7 @@
 // are Qt's own.
 
 #include <QFrame>
+#include <QGroupBox>
 #include <QImage>
 #include <QWidget>
 
@@ -101,8 +102,10 @@ private:
 QStringList layoutLines(const QString& text, const QFont& font, int width, bool wordWrap);
 
 // A page panel: no fill of its own, so the window's white shows through, and a
-// border drawn as a flat one-pixel line or as a sunken edge with a raised bevel
-// inside it. At width 0 it shows nothing.
+// border drawn as a flat one-pixel line or as a sunken two-pixel edge with a
+// raised one-pixel bevel inside it. Its children live in its client area, the
+// panel less its border, so that their positions count from inside the border.
+// At width 0 it shows nothing.
 class TPanel : public QWidget
 {
     Q_OBJECT
@@ -111,12 +114,33 @@ public:
     explicit TPanel(QWidget* parent = nullptr);
     Border border() const { return m_border; }
     void setBorder(Border b);
+    int borderWidth() const { return m_border == Border::Flat ? 1 : 2; }
+    // The parent of the page's controls.
+    QWidget* client() const { return m_client; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void placeClient();
+
     Border m_border = Border::Flat;
+    QWidget* m_client = nullptr;
+};
+
+// True when the control lies on a page whose panel is collapsed to width 0.
+bool onCollapsedPage(const QWidget* w);
+
+// A group box that draws its frame only: the page's background shows through.
+class TGroupBox : public QGroupBox
+{
+    Q_OBJECT
+public:
+    explicit TGroupBox(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
 };
 
 // A rectangle over the whole control: a pen of one pixel and a solid fill.

@@ -3,7 +3,6 @@
 #include "mainUnit.h"
 
 #include "evaluation.h"
-#include "picture.h"
 #include "scene.h"
 #include "widgets.h"
 
@@ -144,13 +143,15 @@ void TmainForm::proverka()
 
 void TmainForm::paint_st()
 {
-    if (m_scene.isNull())
+    if (m_scene.isNull()) {
         m_scene = QImage(kSceneWidth, kSceneHeight, QImage::Format_RGB32);
-    const ScenePictures pictures{withoutBlack(Img_r_ravn->picture()),
-                                 withoutBlack(Img_r_left->picture()),
-                                 withoutBlack(Img_r_right->picture()),
-                                 withoutBlack(Img_ten->picture())};
-    drawScene(m_scene, m_lever, CB->isChecked(), pictures);
+        m_scenePictures = makeScenePictures(Img_r_ravn->picture(), Img_r_left->picture(),
+                                            Img_r_right->picture(), Img_ten->picture());
+    }
+    // Img_osn lets go of the last scene first, so the bitmap is drawn over in
+    // place rather than copied; it shows the new one once the handler returns.
+    Img_osn->setPicture(QImage());
+    drawScene(m_scene, m_lever, CB->isChecked(), m_scenePictures);
     Img_osn->setPicture(m_scene);
 }
 

@@ -11,7 +11,8 @@ namespace leverlab {
 inline constexpr int kSceneWidth = 641;
 inline constexpr int kSceneHeight = 473;
 
-// The pictures the scene draws, each with its black already left out.
+// The pictures the scene draws, each with its black already left out. Made
+// once from the picture holders; every redraw reuses them.
 struct ScenePictures
 {
     QImage leverLevel;
@@ -19,6 +20,9 @@ struct ScenePictures
     QImage leverRightDown;
     QImage shadow;
 };
+
+ScenePictures makeScenePictures(const QImage& leverLevel, const QImage& leverLeftDown,
+                                const QImage& leverRightDown, const QImage& shadow);
 
 // Paints the whole of `scene` (kSceneWidth x kSceneHeight) for the state;
 // counts the arm labels in s.n_pl and returns it to 0.

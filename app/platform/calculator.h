@@ -13,9 +13,12 @@ public:
     virtual void launch() = 0;
 };
 
-// The system's calculator: on Windows calc.exe from the system folder by its
-// full path; elsewhere the first desktop calculator found on PATH, started
-// detached with an argument list, never through a shell.
-std::unique_ptr<CalculatorLauncher> makeSystemCalculator();
+// The system's calculator. On Windows calc.exe from the system folder by its
+// full path, with ownerWindow (the HWND of the program's top-level window;
+// nullptr: the thread's active window when the request is made, which is ours
+// while its button is pressed) as the owner of anything the shell shows.
+// Elsewhere the first desktop calculator found on PATH, started detached with
+// an argument list, never through a shell; ownerWindow is not used there.
+std::unique_ptr<CalculatorLauncher> makeSystemCalculator(void* ownerWindow = nullptr);
 
 } // namespace leverlab

@@ -1,0 +1,10 @@
+#include "startupShow.h"
+
+namespace leverlab {
+
+StartupShow startupShow()
+{
+    return StartupShow::Normal;
+}
+
+} // namespace leverlab

@@ -1,0 +1,148 @@
+#pragma once
+// The real main window with fake services, shown offscreen on its experiment
+// page, and the gestures of the pupil as mouse clicks through the window.
+
+#include "application.h"
+#include "calculator.h"
+#include "displayMode.h"
+#include "mainUnit.h"
+#include "messageBoxes.h"
+#include "widgets.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <array>
+#include <memory>
+
+namespace leverlab::test {
+
+class RecordingBoxes : public MessageBoxes
+{
+public:
+    void showMessage(const QString& text) override { messages << text; }
+    void showError(const QString& text) override { errors << text; }
+    QStringList messages;
+    QStringList errors;
+};
+
+class NoCalculator : public CalculatorLauncher
+{
+public:
+    void launch() override {}
+};
+
+// Weights of the eight holes in the order L1, L2, L3, L4, P1, P2, P3, P4 [N].
+using Weights = std::array<int, 8>;
+
+inline constexpr std::array<Hole, 8> kHoles = {Hole::L1, Hole::L2, Hole::L3, Hole::L4,
+                                               Hole::P1, Hole::P2, Hole::P3, Hole::P4};
+inline constexpr const char* kHoleNames[] = {"L1", "L2", "L3", "L4", "P1", "P2", "P3", "P4"};
+
+inline int index(Hole h) { return static_cast<int>(h); }
+
+class ExperimentWindow
+{
+public:
+    ExperimentWindow()
+        : m_display(makeFixedDisplayMode({1600, 900})),
+          m_form(std::make_unique<TmainForm>(
+              Services{m_display.get(), &m_calculator, &m_boxes, U','}))
+    {
+        m_form->show();
+        if (!QTest::qWaitForWindowExposed(m_form.get()))
+            qFatal("the window is not exposed");
+        click(m_form->Button2);
+    }
+
+    TmainForm& form() { return *m_form; }
+    TmainForm* operator->() { return m_form.get(); }
+    RecordingBoxes& boxes() { return m_boxes; }
+
+    TImage* stockWeight(int newtons)
+    {
+        TImage* const stock[] = {m_form->Img_g1, m_form->Img_g2, m_form->Img_g3, m_form->Img_g4};
+        return stock[newtons - 1];
+    }
+    TImage* holeTarget(Hole h)
+    {
+        TImage* const targets[] = {m_form->Img_L1D, m_form->Img_L2D, m_form->Img_L3D,
+                                   m_form->Img_L4D, m_form->Img_P1D, m_form->Img_P2D,
+                                   m_form->Img_P3D, m_form->Img_P4D};
+        return targets[index(h)];
+    }
+    TImage* hangingWeight(Hole h)
+    {
+        TImage* const images[] = {m_form->Img_L1, m_form->Img_L2, m_form->Img_L3, m_form->Img_L4,
+                                  m_form->Img_P1, m_form->Img_P2, m_form->Img_P3, m_form->Img_P4};
+        return images[index(h)];
+    }
+
+    // A left click through the window at the centre of the control.
+    static void click(QWidget* control)
+    {
+        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    }
+    // A left click through the window at a point of the scene group box.
+    void clickInGroup(QPoint at) { QTest::mouseClick(m_form->GroupBox3, Qt::LeftButton, {}, at); }
+
+    void pickUp(int newtons) { click(stockWeight(newtons)); }
+    void clickHole(Hole h) { click(holeTarget(h)); }
+    void hang(int newtons, Hole h)
+    {
+        pickUp(newtons);
+        clickHole(h);
+    }
+    void takeOff(Hole h) { click(hangingWeight(h)); }
+    // Hangs every non-zero weight, each with its own pick-up, L1 first.
+    void hangAll(const Weights& w)
+    {
+        for (int i = 0; i < 8; ++i)
+            if (w[i] != 0)
+                hang(w[i], kHoles[i]);
+    }
+
+    Weights weights()
+    {
+        Weights w{};
+        for (int i = 0; i < 8; ++i)
+            w[i] = weightAt(m_form->lever(), kHoles[i]);
+        return w;
+    }
+
+private:
+    std::unique_ptr<DisplayMode> m_display;
+    NoCalculator m_calculator;
+    RecordingBoxes m_boxes;
+    std::unique_ptr<TmainForm> m_form;
+};
+
+inline void applyProgramLook()
+{
+    applyLook(*static_cast<QApplication*>(QCoreApplication::instance()));
+}
+
+// The integer moment of an arm in tenths of a newton-metre: 4 w4 + 3 w3 + 2 w2 + w1.
+inline int leftMoment(const Weights& w) { return w[0] + 2 * w[1] + 3 * w[2] + 4 * w[3]; }
+inline int rightMoment(const Weights& w) { return w[4] + 2 * w[5] + 3 * w[6] + 4 * w[7]; }
+
+inline QString describe(const Weights& w)
+{
+    return QStringLiteral("L1..L4 %1 %2 %3 %4, P1..P4 %5 %6 %7 %8")
+        .arg(w[0]).arg(w[1]).arg(w[2]).arg(w[3]).arg(w[4]).arg(w[5]).arg(w[6]).arg(w[7]);
+}
+
+inline Weights only(std::initializer_list<std::pair<Hole, int>> hung)
+{
+    Weights w{};
+    for (const auto& [h, n] : hung)
+        w[index(h)] = n;
+    return w;
+}
+
+} // namespace leverlab::test
+
+Q_DECLARE_METATYPE(leverlab::test::Weights)
+Q_DECLARE_METATYPE(leverlab::Hole)

@@ -1,0 +1,79 @@
+#include "displayMode.h"
+
+#include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <cstddef>
+#include <cstring>
+#endif
+
+namespace leverlab {
+namespace {
+
+struct FixedCase
+{
+    const char* name;
+    ScreenSize size;
+    std::uint16_t requestWidth;
+    std::uint16_t requestHeight;
+};
+
+class FixedDisplayModeTest : public testing::TestWithParam<FixedCase>
+{
+};
+
+TEST_P(FixedDisplayModeTest, RefusesEveryRequestAndKeepsItsSize)
+{
+    const FixedCase& c = GetParam();
+    const auto display = makeFixedDisplayMode(c.size);
+    ASSERT_NE(display, nullptr);
+    display->request(makeDisplayModeRecord(c.requestWidth, c.requestHeight));
+    display->request(makeDisplayModeRecord(c.requestWidth, c.requestHeight));
+    EXPECT_EQ(display->primarySize().width, c.size.width);
+    EXPECT_EQ(display->primarySize().height, c.size.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, FixedDisplayModeTest,
+    testing::Values(FixedCase{"HeadlessFullHdAsksForTheLabMode", {1920, 1080}, 1600, 900},
+                    FixedCase{"AlreadyInTheLabMode", {1600, 900}, 1600, 900},
+                    FixedCase{"SmallerThanTheWindow", {1024, 768}, 1600, 900},
+                    FixedCase{"ZeroRecord", {800, 600}, 0, 0},
+                    FixedCase{"LargestRecord", {800, 600}, 65535, 65535}),
+    [](const testing::TestParamInfo<FixedCase>& info) { return info.param.name; });
+
+TEST(X11DisplayModeFactory, NoServerAtTheNameGivesNoDisplay)
+{
+    EXPECT_EQ(makeX11DisplayMode(":65001"), nullptr);
+}
+
+#ifdef _WIN32
+// The record goes to ChangeDisplaySettingsA as it is: it must be the system's
+// own DEVMODEA, field for field.
+static_assert(sizeof(DEVMODEA) == kDisplayModeRecordSize);
+static_assert(offsetof(DEVMODEA, dmSize) == kOffsetSize);
+static_assert(offsetof(DEVMODEA, dmFields) == kOffsetFields);
+static_assert(offsetof(DEVMODEA, dmPelsWidth) == kOffsetPelsWidth);
+static_assert(offsetof(DEVMODEA, dmPelsHeight) == kOffsetPelsHeight);
+static_assert(kFieldsWidthHeight == (DM_PELSWIDTH | DM_PELSHEIGHT));
+
+TEST(WindowsDisplayModeRecord, ReadsAsADevmodeOfWidthAndHeightOnly)
+{
+    const DisplayModeRecord record = makeDisplayModeRecord(1600, 900);
+    DEVMODEA mode;
+    std::memcpy(&mode, record.data(), sizeof mode);
+    EXPECT_EQ(mode.dmSize, sizeof(DEVMODEA));
+    EXPECT_EQ(mode.dmDriverExtra, 0);
+    EXPECT_EQ(mode.dmFields, static_cast<DWORD>(DM_PELSWIDTH | DM_PELSHEIGHT));
+    EXPECT_EQ(mode.dmPelsWidth, 1600u);
+    EXPECT_EQ(mode.dmPelsHeight, 900u);
+    EXPECT_EQ(mode.dmBitsPerPel, 0u);
+    EXPECT_EQ(mode.dmDisplayFrequency, 0u);
+    EXPECT_EQ(mode.dmDeviceName[0], '\0');
+}
+#endif
+
+} // namespace
+} // namespace leverlab

@@ -1,0 +1,79 @@
+// The XRandR switch against a real X server (the dummy video driver, started
+// by withXorg.sh at 1920x1080). Each check looks at the screen through a new
+// connection, as another program would see it.
+#include "displayMode.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace leverlab {
+
+// The screen size as a new connection reports it (x11Screen.cpp: the X
+// headers' macros cannot meet the test framework's names).
+ScreenSize screenSeenByOthers();
+
+namespace {
+
+struct Step
+{
+    std::uint16_t width;
+    std::uint16_t height;
+    ScreenSize expected;
+};
+
+void runSteps(const std::vector<Step>& steps)
+{
+    const auto display = makeX11DisplayMode();
+    ASSERT_NE(display, nullptr) << "no X server at DISPLAY";
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "request " << step.width << "x" << step.height);
+        display->request(makeDisplayModeRecord(step.width, step.height));
+        const ScreenSize primary = display->primarySize();
+        EXPECT_EQ(primary.width, step.expected.width);
+        EXPECT_EQ(primary.height, step.expected.height);
+        const ScreenSize screen = screenSeenByOthers();
+        EXPECT_EQ(screen.width, step.expected.width);
+        EXPECT_EQ(screen.height, step.expected.height);
+    }
+}
+
+constexpr ScreenSize kFullHd{1920, 1080};
+constexpr ScreenSize kLab{1600, 900};
+
+TEST(X11DisplayMode, StartsAtTheServersMode)
+{
+    const auto display = makeX11DisplayMode();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->primarySize().width, kFullHd.width);
+    EXPECT_EQ(display->primarySize().height, kFullHd.height);
+}
+
+TEST(X11DisplayMode, SwitchesToTheLabModeAndBack)
+{
+    runSteps({{1600, 900, kLab}, {1920, 1080, kFullHd}});
+}
+
+TEST(X11DisplayMode, SameModeTwiceChangesNothing)
+{
+    runSteps({{1920, 1080, kFullHd}, {1600, 900, kLab}, {1600, 900, kLab}, {1920, 1080, kFullHd}});
+}
+
+TEST(X11DisplayMode, ModeNotOfferedLeavesTheDisplayAsItIs)
+{
+    runSteps({{1234, 567, kFullHd},
+              {0, 0, kFullHd},
+              {65535, 65535, kFullHd},
+              {1600, 900, kLab},
+              {1601, 900, kLab},
+              {1920, 1080, kFullHd}});
+}
+
+TEST(X11DisplayModeWithout1600x900, RequestIsRefusedSilently)
+{
+    runSteps({{1600, 900, kFullHd}, {1920, 1080, kFullHd}});
+}
+
+} // namespace
+} // namespace leverlab

@@ -1,0 +1,190 @@
+# Helpers of the real-window tests, sourced by every test script: an X server
+# with the dummy video driver, waiting for windows, clicks, screenshots and
+# pixels. Nothing here waits for a fixed time: every wait polls for its
+# condition and gives up after a generous limit.
+
+# The exit status that CTest reads as "skipped" (SKIP_RETURN_CODE).
+readonly XORG_SKIP=77
+
+xorg_skip() {
+    echo "SKIPPED: $*" >&2
+    exit "$XORG_SKIP"
+}
+
+# wait_until SECONDS COMMAND...: runs COMMAND until it succeeds; fails when it
+# has not succeeded within SECONDS.
+wait_until() {
+    local limit=$(( $(date +%s) + $1 ))
+    shift
+    until "$@"; do
+        (( $(date +%s) < limit )) || return 1
+        sleep 0.05
+    done
+}
+
+# xorg_start CONFIG: starts Xorg with the dummy driver from CONFIG on a free
+# display, exports DISPLAY, and stops the server when the script exits.
+# Skips the test when no such server can be started here.
+xorg_start() {
+    local config=$1
+    command -v Xorg >/dev/null || xorg_skip "Xorg is not installed (xserver-xorg-core)"
+    [[ -e /usr/lib/xorg/modules/drivers/dummy_drv.so ]] \
+        || xorg_skip "the dummy video driver is not installed (xserver-xorg-video-dummy)"
+    # Xorg reads a -config file outside /etc/X11 only when it runs as root.
+    [[ $(id -u) == 0 ]] || xorg_skip "Xorg with a test config needs root"
+    command -v xrandr >/dev/null || xorg_skip "xrandr is not installed (x11-xserver-utils)"
+
+    XORG_DIR=$(mktemp -d "${TMPDIR:-/tmp}/leverlab-xorg.XXXXXX")
+    mkdir "$XORG_DIR/configdir"
+    trap xorg_stop EXIT
+    # The server picks a free display itself and writes its number to fd 3,
+    # so tests running side by side never race for one.
+    Xorg -displayfd 3 -noreset -nolisten tcp -config "$config" -configdir "$XORG_DIR/configdir" \
+        -logfile "$XORG_DIR/Xorg.log" 3>"$XORG_DIR/display" >"$XORG_DIR/Xorg.out" 2>&1 &
+    XORG_PID=$!
+    if ! wait_until 30 xorg_ready; then
+        echo "Xorg did not start; its log:" >&2
+        grep -E '\((EE|WW)\)' "$XORG_DIR/Xorg.log" >&2 || cat "$XORG_DIR/Xorg.out" >&2
+        xorg_skip "no X server with the dummy driver could be started"
+    fi
+    export DISPLAY=":$(head -n1 "$XORG_DIR/display")"
+}
+
+xorg_ready() {
+    kill -0 "$XORG_PID" 2>/dev/null || return 2
+    [[ -s $XORG_DIR/display ]] && DISPLAY=":$(head -n1 "$XORG_DIR/display")" xrandr --current >/dev/null 2>&1
+}
+
+xorg_stop() {
+    if [[ -n ${PROGRAM_PID:-} ]]; then
+        kill "$PROGRAM_PID" 2>/dev/null || true
+        wait "$PROGRAM_PID" 2>/dev/null || true
+    fi
+    if [[ -n ${XORG_PID:-} ]] && kill -0 "$XORG_PID" 2>/dev/null; then
+        kill "$XORG_PID"
+        wait "$XORG_PID" 2>/dev/null || true
+    fi
+    [[ -n ${XORG_DIR:-} ]] && rm -rf "$XORG_DIR"
+    XORG_PID=
+}
+
+# start_program EXECUTABLE: starts the program as from a desktop session (the
+# platform chosen by DISPLAY, a runtime folder of its own), with its standard
+# output and error in files; sets PROGRAM_PID and PROGRAM_STDERR. A program
+# still running when the script ends is stopped with the server.
+start_program() {
+    local run=$XORG_DIR/run
+    mkdir -p -m 700 "$run"
+    PROGRAM_STDERR=$XORG_DIR/stderr
+    env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$run" "$1" >"$XORG_DIR/stdout" 2>"$PROGRAM_STDERR" &
+    PROGRAM_PID=$!
+}
+
+# program_window: the id of the lab's window, once it is shown.
+program_window() {
+    find_window "Проверка правила равновесия рычага"
+}
+
+# wait_program_end: waits (30 seconds at most) for the program to end and
+# sets PROGRAM_STATUS to its exit status; fails when it goes on running.
+wait_program_end() {
+    wait_until 30 process_gone "$PROGRAM_PID" || return 1
+    PROGRAM_STATUS=0
+    wait "$PROGRAM_PID" || PROGRAM_STATUS=$?
+    PROGRAM_PID=
+}
+
+# screen_size: "WIDTHxHEIGHT" of the screen as xrandr reports it now.
+screen_size() {
+    xrandr --current | sed -n 's/^Screen 0:.* current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'
+}
+
+# primary_mode: "WIDTHxHEIGHT" of the mode the primary output shows now.
+primary_mode() {
+    xrandr --current | sed -n 's/^[^ ]* connected primary \([0-9]*x[0-9]*\)+.*/\1/p'
+}
+
+# find_window NAME: the id of the first visible window whose name contains
+# NAME, waiting up to 30 seconds for it to be mapped.
+find_window() {
+    local id=
+    wait_until 30 _find_window_once "$1" || return 1
+    echo "$_FOUND_WINDOW"
+}
+
+_find_window_once() {
+    _FOUND_WINDOW=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+    [[ -n $_FOUND_WINDOW ]]
+}
+
+# window_geometry ID: "X Y WIDTH HEIGHT" of the window on the screen. Without a
+# window manager the outer frame of a top-level window is the window itself.
+window_geometry() {
+    local X Y WIDTH HEIGHT WINDOW SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# window_name ID: the window's title.
+window_name() {
+    xdotool getwindowname "$1"
+}
+
+# click_at X Y: a left click at the screen point (X, Y).
+click_at() {
+    xdotool mousemove --sync "$1" "$2" click 1
+}
+
+# click_in_window ID X Y: a left click at the point (X, Y) of the window's
+# client area.
+click_in_window() {
+    local geometry
+    read -r -a geometry <<<"$(window_geometry "$1")"
+    click_at $(( geometry[0] + $2 )) $(( geometry[1] + $3 ))
+}
+
+# key_to_window ID KEY...: key presses (xdotool key names) to the window.
+key_to_window() {
+    local id=$1
+    shift
+    xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+    xdotool key --clearmodifiers "$@"
+}
+
+# screenshot FILE: the whole screen as a PNG.
+screenshot() {
+    import -window root "$1"
+}
+
+# pixel_at FILE X Y: "R G B" of the screenshot's pixel at (X, Y).
+pixel_at() {
+    /usr/bin/python3 - "$@" <<'PY'
+import sys
+from PIL import Image
+image = Image.open(sys.argv[1]).convert("RGB")
+print(*image.getpixel((int(sys.argv[2]), int(sys.argv[3]))))
+PY
+}
+
+# process_gone PID: true once the process has ended (reaped or not a child).
+process_gone() {
+    ! kill -0 "$1" 2>/dev/null || [[ $(ps -o stat= -p "$1" 2>/dev/null) == Z* ]]
+}
+
+# fail MESSAGE: reports a failed check and ends the test, with what the
+# program under test wrote to its standard error (the file PROGRAM_STDERR).
+fail() {
+    echo "FAILED: $*" >&2
+    if [[ -s ${PROGRAM_STDERR:-} ]]; then
+        echo "--- the program's standard error:" >&2
+        cat "$PROGRAM_STDERR" >&2
+    fi
+    exit 1
+}
+
+# near A B TOLERANCE: |A - B| <= TOLERANCE.
+near() {
+    local d=$(( $1 - $2 ))
+    (( d < 0 )) && d=$(( -d ))
+    (( d <= $3 ))
+}

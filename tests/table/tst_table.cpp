@@ -3,8 +3,7 @@
 // test runs under the program's own application object, so errors that leave a
 // handler reach the error box as they do in the program.
 #include "application.h"
-#include "calculator.h"
-#include "displayMode.h"
+#include "fakes.h"
 #include "mainUnit.h"
 #include "messageBoxes.h"
 #include "stringGrid.h"
@@ -25,36 +24,11 @@
 #include <memory>
 
 using namespace leverlab;
+using leverlab::testing::RecordingCalculator;
+using leverlab::testing::RecordingDisplayMode;
+using leverlab::testing::RecordingMessageBoxes;
 
 namespace {
-
-class FixedDisplay : public DisplayMode
-{
-public:
-    ScreenSize primarySize() override { return {1600, 900}; }
-    void request(const DisplayModeRecord&) override {}
-};
-
-class NoCalculator : public CalculatorLauncher
-{
-public:
-    void launch() override {}
-};
-
-// Records every box instead of showing it.
-class RecordingBoxes : public MessageBoxes
-{
-public:
-    void showMessage(const QString& text) override { messages << text; }
-    void showError(const QString& text) override { errors << text; }
-    void clear()
-    {
-        messages.clear();
-        errors.clear();
-    }
-    QStringList messages;
-    QStringList errors;
-};
 
 // One key as the keyboard delivers it: its code and the text it types.
 struct Stroke
@@ -123,7 +97,7 @@ class tst_table : public QObject
 {
     Q_OBJECT
 public:
-    explicit tst_table(RecordingBoxes& boxes) : m_boxes(boxes) {}
+    explicit tst_table(RecordingMessageBoxes& boxes) : m_boxes(boxes) {}
 
 private Q_SLOTS:
     void init();
@@ -157,9 +131,9 @@ private:
     [[nodiscard]] bool fillRow(int row, const QStringList& cells);
     [[nodiscard]] bool paste(int col, int row, const QString& text);
 
-    RecordingBoxes& m_boxes;
-    FixedDisplay m_display;
-    NoCalculator m_calculator;
+    RecordingMessageBoxes& m_boxes;
+    RecordingDisplayMode m_display;
+    RecordingCalculator m_calculator;
     std::unique_ptr<TmainForm> m_form;
 };
 
@@ -179,7 +153,8 @@ bool tst_table::makeForm(char32_t separator)
 
 void tst_table::init()
 {
-    m_boxes.clear();
+    m_boxes.messages.clear();
+    m_boxes.errors.clear();
     QVERIFY(makeForm(U','));
 }
 
@@ -793,7 +768,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
     applyLook(app);
-    RecordingBoxes boxes;
+    RecordingMessageBoxes boxes;
     app.setMessageBoxes(&boxes);
     tst_table test(boxes);
     return QTest::qExec(&test, argc, argv);

@@ -2,6 +2,7 @@
 // check of a row.
 #include "mainUnit.h"
 
+#include "application.h"
 #include "keyFilter.h"
 #include "messageBoxes.h"
 #include "rowVerdict.h"
@@ -17,9 +18,14 @@ namespace leverlab {
 
 void TmainForm::connectResultsHandlers()
 {
-    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(Button6); });
-    connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(Button7); });
-    connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(Button11); });
+    // The checks end in the error box for a cell that is no number; the error
+    // is caught at the handler's edge, before it reaches Qt's widget code.
+    connect(Button6, &QPushButton::clicked, this,
+            [this] { runHandler([this] { Button6Click(Button6); }); });
+    connect(Button7, &QPushButton::clicked, this,
+            [this] { runHandler([this] { Button7Click(Button7); }); });
+    connect(Button11, &QPushButton::clicked, this,
+            [this] { runHandler([this] { Button11Click(Button11); }); });
     SG->setOnKeyPress([this](char32_t& key) { SGKeyPress(SG, key); });
 }
 
@@ -53,8 +59,8 @@ void TmainForm::Button11Click(QObject*)
     checkRow(2, Lbl_prav2);
 }
 
-// Errors of the conversion and the overflow leave this handler for the
-// application's error box; the verdict is then left as it was.
+// A cell that is no number, or a value beyond the doubles, ends the check with
+// an error for the application's error box; the verdict is then left as it was.
 void TmainForm::checkRow(int row, TLabel* verdict)
 {
     std::array<std::string, 6> cells;

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace leverlab;
 using leverlab::testing::RecordingCalculator;
@@ -123,6 +124,7 @@ private Q_SLOTS:
     void realBoxes();
     void realErrorBoxFromTheButton_data();
     void realErrorBoxFromTheButton();
+    void errorLeavingAnyEventReachesTheErrorBox();
 
 private:
     [[nodiscard]] bool makeForm(char32_t separator);
@@ -760,6 +762,33 @@ void tst_table::realErrorBoxFromTheButton()
     QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Верно!"));
     QTest::mouseClick(m_form->Button7, Qt::LeftButton);
     QVERIFY(m_form->SG->cell(2, 1).isEmpty());
+}
+
+namespace {
+
+class Throwing : public QObject
+{
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::User)
+            throw std::overflow_error("Floating point overflow");
+        return QObject::event(e);
+    }
+};
+
+} // namespace
+
+// The net under every handler: an error from any event, not only from the
+// check buttons, is shown in the error box and the program goes on.
+void tst_table::errorLeavingAnyEventReachesTheErrorBox()
+{
+    Throwing receiver;
+    QEvent e(QEvent::User);
+    QCoreApplication::sendEvent(&receiver, &e);
+    QCOMPARE(m_boxes.errors, QStringList{QStringLiteral("Floating point overflow.")});
+    QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+    QCOMPARE(m_boxes.errors.size(), 1);
 }
 
 int main(int argc, char** argv)

@@ -239,6 +239,9 @@ void tst_table::startState()
 
     for (TLabel* l : {m_form->Lbl_prav1, m_form->Lbl_prav2}) {
         QCOMPARE(l->font().family(), QStringLiteral("Times New Roman"));
+        QVERIFY2(QFontInfo(l->font()).family().contains(QStringLiteral("Serif")) ||
+                     QFontInfo(l->font()).family() == QStringLiteral("Times New Roman"),
+                 qPrintable(QFontInfo(l->font()).family()));
         QCOMPARE(l->font().pixelSize(), 24);
         QVERIFY(l->font().bold());
         QVERIFY(l->font().italic());

@@ -17,9 +17,23 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        if (m_boxes)
-            m_boxes->showError(QString::fromStdString(errorBoxText(e.what())));
+        handleException(e);
     }
+    return true;
+}
+
+void TApplication::handleException(const std::exception& e)
+{
+    if (m_boxes)
+        m_boxes->showError(QString::fromStdString(errorBoxText(e.what())));
+}
+
+bool reportHandlerError(const std::exception& e)
+{
+    auto* app = qobject_cast<TApplication*>(QCoreApplication::instance());
+    if (!app)
+        return false;
+    app->handleException(e);
     return true;
 }
 

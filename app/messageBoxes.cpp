@@ -2,7 +2,7 @@
 
 #include "application.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -11,30 +11,42 @@ namespace leverlab {
 
 namespace {
 
-void showBox(QMessageBox::Icon icon, const QString& text)
+// A message box that centres itself on the primary screen once it has its
+// final size, just before it appears.
+class CentredBox : public QMessageBox
 {
-    QMessageBox box(icon, applicationTitleText(), text, QMessageBox::Ok);
-    // A pasted cell text can reach the message: never read it as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->geometry();
-        box.move(s.center() - QPoint(box.width() / 2, box.height() / 2));
+public:
+    // Owned by the active window, which takes the focus back when the box closes.
+    CentredBox(Icon icon, const QString& text)
+        : QMessageBox(icon, applicationTitleText(), text, QMessageBox::Ok, QApplication::activeWindow())
+    {
+        // A pasted cell text can reach the message: never read it as markup.
+        setTextFormat(Qt::PlainText);
+        button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     }
-    box.exec();
-}
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect s = screen->geometry();
+            const QSize outer = frameGeometry().size();
+            move(s.x() + (s.width() - outer.width()) / 2, s.y() + (s.height() - outer.height()) / 2);
+        }
+    }
+};
 
 } // namespace
 
 void SystemMessageBoxes::showMessage(const QString& text)
 {
-    showBox(QMessageBox::NoIcon, text);
+    CentredBox(QMessageBox::NoIcon, text).exec();
 }
 
 void SystemMessageBoxes::showError(const QString& text)
 {
-    showBox(QMessageBox::Critical, text);
+    CentredBox(QMessageBox::Critical, text).exec();
 }
 
 } // namespace leverlab

@@ -2,18 +2,31 @@
 // check of a row.
 #include "mainUnit.h"
 
+#include "application.h"
+#include "keyFilter.h"
+#include "messageBoxes.h"
+#include "rowVerdict.h"
 #include "stringGrid.h"
 #include "widgets.h"
 
 #include <QPushButton>
 
+#include <array>
+#include <string>
+
 namespace leverlab {
 
 void TmainForm::connectResultsHandlers()
 {
-    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(Button6); });
-    connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(Button7); });
-    connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(Button11); });
+    // The checks end in the error box for a cell that is no number; the error
+    // is caught at the handler's edge, before it reaches Qt's widget code.
+    connect(Button6, &QPushButton::clicked, this,
+            [this] { runHandler([this] { Button6Click(Button6); }); });
+    connect(Button7, &QPushButton::clicked, this,
+            [this] { runHandler([this] { Button7Click(Button7); }); });
+    connect(Button11, &QPushButton::clicked, this,
+            [this] { runHandler([this] { Button11Click(Button11); }); });
+    SG->setOnKeyPress([this](char32_t& key) { SGKeyPress(SG, key); });
 }
 
 void TmainForm::setupTable()
@@ -31,7 +44,10 @@ void TmainForm::setupTable()
     Lbl_prav2->setText(QString());
 }
 
-void TmainForm::SGKeyPress(QObject*, char32_t&) {}
+void TmainForm::SGKeyPress(QObject*, char32_t& Key)
+{
+    Key = filterKey(Key);
+}
 
 void TmainForm::Button6Click(QObject*)
 {
@@ -43,7 +59,27 @@ void TmainForm::Button11Click(QObject*)
     checkRow(2, Lbl_prav2);
 }
 
-void TmainForm::checkRow(int, TLabel*) {}
+// A cell that is no number, or a value beyond the doubles, ends the check with
+// an error for the application's error box; the verdict is then left as it was.
+void TmainForm::checkRow(int row, TLabel* verdict)
+{
+    std::array<std::string, 6> cells;
+    for (int col = 1; col <= 6; ++col)
+        cells[col - 1] = SG->cell(col, row).toStdString();
+    switch (leverlab::checkRow(cells, m_lever.M_L, m_services.decimalSeparator)) {
+    case Verdict::Incomplete:
+        m_services.boxes->showMessage(QStringLiteral("Заполните все поля!"));
+        break;
+    case Verdict::Correct:
+        verdict->setText(QStringLiteral("Верно!"));
+        verdict->setColour(toQColor(Colour::Green));
+        break;
+    case Verdict::Wrong:
+        verdict->setText(QStringLiteral("Неверно!"));
+        verdict->setColour(toQColor(Colour::Red));
+        break;
+    }
+}
 
 void TmainForm::Button7Click(QObject*)
 {

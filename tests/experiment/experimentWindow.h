@@ -3,10 +3,8 @@
 // page, and the gestures of the pupil as mouse clicks through the window.
 
 #include "application.h"
-#include "calculator.h"
-#include "displayMode.h"
+#include "fakes.h"
 #include "mainUnit.h"
-#include "messageBoxes.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -18,21 +16,6 @@
 #include <memory>
 
 namespace leverlab::test {
-
-class RecordingBoxes : public MessageBoxes
-{
-public:
-    void showMessage(const QString& text) override { messages << text; }
-    void showError(const QString& text) override { errors << text; }
-    QStringList messages;
-    QStringList errors;
-};
-
-class NoCalculator : public CalculatorLauncher
-{
-public:
-    void launch() override {}
-};
 
 // Weights of the eight holes in the order L1, L2, L3, L4, P1, P2, P3, P4 [N].
 using Weights = std::array<int, 8>;
@@ -47,9 +30,7 @@ class ExperimentWindow
 {
 public:
     ExperimentWindow()
-        : m_display(makeFixedDisplayMode({1600, 900})),
-          m_form(std::make_unique<TmainForm>(
-              Services{m_display.get(), &m_calculator, &m_boxes, U','}))
+        : m_form(std::make_unique<TmainForm>(m_system.services()))
     {
         m_form->show();
         if (!QTest::qWaitForWindowExposed(m_form.get()))
@@ -59,7 +40,7 @@ public:
 
     TmainForm& form() { return *m_form; }
     TmainForm* operator->() { return m_form.get(); }
-    RecordingBoxes& boxes() { return m_boxes; }
+    testing::RecordingMessageBoxes& boxes() { return m_system.boxes; }
 
     TImage* stockWeight(int newtons)
     {
@@ -113,9 +94,7 @@ public:
     }
 
 private:
-    std::unique_ptr<DisplayMode> m_display;
-    NoCalculator m_calculator;
-    RecordingBoxes m_boxes;
+    testing::FakeSystem m_system;
     std::unique_ptr<TmainForm> m_form;
 };
 

@@ -30,7 +30,7 @@ for target in $targets; do
         -artifact_prefix="$work/$name/" "$corpus" >"$log" 2>&1
     rc=$?
     grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb)' "$log"
-    grep -E '^#[0-9]+ +DONE' "$log" | tail -n 1
+    grep -E '^Done [0-9]+ runs' "$log"
     if [ "$rc" -ne 0 ]; then
         status=1
         echo "$name FAILED (exit $rc); log and crashing input in $work/$name:"

@@ -111,6 +111,10 @@ QHash<QString, QWidget*> buildLayout(QWidget* window, std::initializer_list<Layo
                     img->resize(img->picture().size());
             }
             applyText(w, c);
+            if (c.accessibleName)
+                w->setAccessibleName(QString::fromUtf8(c.accessibleName));
+            if (c.accessibleDescription)
+                w->setAccessibleDescription(QString::fromUtf8(c.accessibleDescription));
             if (auto* l = qobject_cast<TLabel*>(w))
                 l->setAutoSize(c.autoSize);
             if (c.handCursor)

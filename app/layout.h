@@ -48,6 +48,11 @@ struct ControlSpec
     bool wordWrap = false;    // label
     bool transparent = false; // image: black left out
     TPanel::Border border = TPanel::Border::Flat;
+    // What a screen reader says of the control (UTF-8); nullptr: what Qt derives
+    // (a caption, a label's text). Names that follow the lever state are set by
+    // the handlers instead.
+    const char* accessibleName = nullptr;
+    const char* accessibleDescription = nullptr;
 };
 
 using LayoutTable = std::span<const ControlSpec>;

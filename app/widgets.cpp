@@ -1,9 +1,12 @@
 #include "widgets.h"
 
+#include "accessibility.h"
 #include "picture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -46,6 +49,12 @@ QColor toQColor(Colour c)
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_NoSystemBackground);
+    installAccessibility();
+}
+
+bool TImage::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TImage::clicked));
 }
 
 void TImage::setPicture(const QImage& picture)
@@ -127,13 +136,20 @@ TLabel::TLabel(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    installAccessibility();
 }
 
+// A screen reader hears a label's new text: its text is its accessible name.
 void TLabel::setText(const QString& text)
 {
+    const bool changed = text != m_text;
     m_text = text;
     fitToText();
     update();
+    if (changed && accessibleName().isEmpty()) {
+        QAccessibleEvent e(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&e);
+    }
 }
 
 void TLabel::setColour(const QColor& c)

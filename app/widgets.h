@@ -45,6 +45,8 @@ public:
     void setTransparent(bool on);
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
+    // Whether a click on it runs a handler.
+    bool isClickable() const;
 
 Q_SIGNALS:
     void clicked();

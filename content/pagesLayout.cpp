@@ -18,9 +18,10 @@ constexpr ControlSpec kTitlePage[] = {
      .width = 247, .height = 160, .colour = Colour::ActiveCaption},
     {.kind = ControlKind::Image, .name = "Image1", .parent = "GroupBox2", .left = 352, .top = 18,
      .width = 355, .height = 80, .picture = ":/title.gif", .autoSize = true,
-     .transparent = true},
+     .transparent = true, .accessibleName = "Проверка правила равновесия рычага"},
     {.kind = ControlKind::Image, .name = "Image2", .parent = "GroupBox2", .left = 85, .top = 13,
-     .width = 237, .height = 150, .picture = ":/illustration.jpg", .autoSize = true},
+     .width = 237, .height = 150, .picture = ":/illustration.jpg", .autoSize = true,
+     .accessibleName = "Рисунок: рабочие у пирамид поднимают рычагом каменный блок"},
 };
 
 constexpr const char* kProcedureText =

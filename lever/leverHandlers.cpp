@@ -2,6 +2,7 @@
 // them off, the equilibrium evaluation and the scene.
 #include "mainUnit.h"
 
+#include "accessibility.h"
 #include "evaluation.h"
 #include "scene.h"
 #include "widgets.h"
@@ -24,6 +25,20 @@ int targetTop(Hole h, std::int32_t ravn)
     const bool down = isLeft(h) == (ravn == kLeftDown);
     const int shift = 10 * holeNumber(h);
     return kLevelTargetTop + (down ? shift : -shift);
+}
+
+// Screen readers name a hole's target and its hanging weight after what hangs
+// there.
+void describeHole(TImage* target, TImage* hanging, Hole h, int weight)
+{
+    const QString hole = holeName(h);
+    if (weight == 0) {
+        updateAccessibleName(target, QStringLiteral("Отверстие %1, пусто").arg(hole));
+        updateAccessibleName(hanging, QStringLiteral("Нет гири в отверстии %1").arg(hole));
+        return;
+    }
+    updateAccessibleName(target, QStringLiteral("Отверстие %1, висит гиря %2 Н").arg(hole).arg(weight));
+    updateAccessibleName(hanging, QStringLiteral("Гиря %1 Н в отверстии %2").arg(weight).arg(hole));
 }
 
 } // namespace
@@ -138,6 +153,7 @@ void TmainForm::proverka()
         const int top = targetTop(h, m_lever.ravn);
         holeTarget(h)->move(holeTarget(h)->x(), top);
         hangingWeight(h)->move(hangingWeight(h)->x(), top + kHangingBelowTarget);
+        describeHole(holeTarget(h), hangingWeight(h), h, weightAt(m_lever, h));
     }
 }
 
@@ -153,6 +169,7 @@ void TmainForm::paint_st()
     Img_osn->setPicture(QImage());
     drawScene(m_scene, m_lever, CB->isChecked(), m_scenePictures);
     Img_osn->setPicture(m_scene);
+    updateAccessibleDescription(Img_osn, describeScene(m_lever, CB->isChecked()));
 }
 
 } // namespace leverlab

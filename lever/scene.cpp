@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
 
 namespace leverlab {
 
@@ -169,6 +170,40 @@ ScenePictures makeScenePictures(const QImage& leverLevel, const QImage& leverLef
 {
     return {withoutBlack(leverLevel), withoutBlack(leverLeftDown), withoutBlack(leverRightDown),
             withoutBlack(shadow)};
+}
+
+QString holeName(Hole h)
+{
+    return QLatin1Char(isLeft(h) ? 'L' : 'P') + QString::number(holeNumber(h));
+}
+
+QString describeScene(const TLeverState& s, bool showArms)
+{
+    QString text = s.ravn == kBalanced ? QStringLiteral("Рычаг в равновесии.")
+                   : s.ravn == kLeftDown ? QStringLiteral("Рычаг опущен влево.")
+                                         : QStringLiteral("Рычаг опущен вправо.");
+    if (allHolesEmpty(s))
+        return text + QStringLiteral(" Гирь на рычаге нет.");
+
+    constexpr Hole kLeftToRight[] = {Hole::L4, Hole::L3, Hole::L2, Hole::L1,
+                                     Hole::P1, Hole::P2, Hole::P3, Hole::P4};
+    QStringList weights;
+    for (Hole h : kLeftToRight) {
+        if (const int w = weightAt(s, h))
+            weights << QStringLiteral("в отверстии %1 гиря %2 Н").arg(holeName(h)).arg(w);
+    }
+    text += QStringLiteral(" Висят: ") + weights.join(QStringLiteral(", ")) + QLatin1Char('.');
+    if (!showArms)
+        return text;
+
+    // Numbered in the order the scene labels them.
+    QStringList arms;
+    for (const ArmRow& a : kArms) {
+        if (weightAt(s, a.hole) != 0)
+            arms << QStringLiteral("L%1 до отверстия %2").arg(arms.size() + 1).arg(holeName(a.hole));
+    }
+    return text + QStringLiteral(" Показаны плечи: ") + arms.join(QStringLiteral(", ")) +
+           QLatin1Char('.');
 }
 
 void drawScene(QImage& scene, TLeverState& s, bool showArms, const ScenePictures& pictures)

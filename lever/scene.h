@@ -5,6 +5,7 @@
 #include "leverState.h"
 
 #include <QImage>
+#include <QString>
 
 namespace leverlab {
 
@@ -27,5 +28,12 @@ ScenePictures makeScenePictures(const QImage& leverLevel, const QImage& leverLef
 // Paints the whole of `scene` (kSceneWidth x kSceneHeight) for the state;
 // counts the arm labels in s.n_pl and returns it to 0.
 void drawScene(QImage& scene, TLeverState& s, bool showArms, const ScenePictures& pictures);
+
+// "L1" to "L4", "P1" to "P4".
+QString holeName(Hole h);
+
+// What the scene shows, in words, for screen readers: the tilt, the weights
+// from left to right and, when drawn, the arms with the labels they carry.
+QString describeScene(const TLeverState& s, bool showArms);
 
 } // namespace leverlab

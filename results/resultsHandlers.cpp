@@ -2,6 +2,7 @@
 // check of a row.
 #include "mainUnit.h"
 
+#include "accessibility.h"
 #include "application.h"
 #include "keyFilter.h"
 #include "messageBoxes.h"
@@ -15,6 +16,32 @@
 #include <string>
 
 namespace leverlab {
+
+namespace {
+
+// Screen readers: every cell is described by its column's heading and its
+// row, and the hidden headers carry the headings of the columns and the
+// numbers of the experiments, so that moving between cells names the column.
+void describeCells(TStringGrid& grid)
+{
+    for (int col = 0; col < TStringGrid::kColumns; ++col)
+        grid.setHorizontalHeaderItem(col, new QTableWidgetItem(grid.cell(col, 0)));
+    grid.setVerticalHeaderItem(0, new QTableWidgetItem(QStringLiteral("Заголовки")));
+    for (int row = 1; row < TStringGrid::kRows; ++row)
+        grid.setVerticalHeaderItem(row, new QTableWidgetItem(QStringLiteral("Опыт %1").arg(row)));
+
+    for (int row = 0; row < TStringGrid::kRows; ++row) {
+        for (int col = 0; col < TStringGrid::kColumns; ++col) {
+            const QString description =
+                row == 0   ? QStringLiteral("Заголовок столбца")
+                : col == 0 ? QStringLiteral("Номер опыта")
+                           : QStringLiteral("%1, опыт %2").arg(grid.cell(col, 0)).arg(row);
+            grid.item(row, col)->setData(Qt::AccessibleDescriptionRole, description);
+        }
+    }
+}
+
+} // namespace
 
 void TmainForm::connectResultsHandlers()
 {
@@ -40,6 +67,7 @@ void TmainForm::setupTable()
     SG->setCell(4, 0, QStringLiteral("L2, м"));
     SG->setCell(5, 0, QStringLiteral("M1, Н*м"));
     SG->setCell(6, 0, QStringLiteral("M2, Н*м"));
+    describeCells(*SG);
     Lbl_prav1->setText(QString());
     Lbl_prav2->setText(QString());
 }

@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 # Everything the build, the program and the tests need, from Debian's packages.
 PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libboost-dev libxrandr-dev libx11-dev libgl-dev
+    qt6-base-dev qt6-base-private-dev libboost-dev libxrandr-dev libx11-dev libgl-dev
     libgtest-dev googletest
     fonts-liberation2
     xserver-xorg-core xserver-xorg-video-dummy xdotool x11-xserver-utils

@@ -7,6 +7,11 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <iterator>
+
 namespace leverlab {
 
 namespace {
@@ -134,6 +139,19 @@ QPen pen(QRgb colour, int width)
     return QPen(QColor(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 }
 
+// A straight up-down or left-right line drawn unsmoothed with a square-capped
+// pen of `width` covers exactly the pixels of the width x width squares
+// centred on its points (their top-left pixel `width / 2` up and to the left).
+// Filling that rectangle paints the same pixels without the stroker.
+void axisLine(QPainter& p, Pt from, Pt to, int width, QRgb colour)
+{
+    Q_ASSERT(from.x == to.x || from.y == to.y);
+    const int left = std::min(from.x, to.x) - width / 2;
+    const int top = std::min(from.y, to.y) - width / 2;
+    p.fillRect(QRect(left, top, std::abs(to.x - from.x) + width, std::abs(to.y - from.y) + width),
+               QColor(colour));
+}
+
 // Arial bold italic 12 pt (16 px at 96 dpi), drawn without smoothing.
 QFont labelFont()
 {
@@ -145,13 +163,63 @@ QFont labelFont()
     return f;
 }
 
-// Writes text with the top-left corner of its cell at `cell`; the cell's
-// background is filled white first.
-void writeText(QPainter& p, Pt cell, const QString& text)
+// The labels "L1" ... "L8" as drawn on the scene: the white cell (the text's
+// advance by the font's height) with the green text written in it, the text's
+// top-left corner at the cell's. Where the italic leaves the cell, the
+// picture is transparent except for the text itself.
+struct ArmLabel
 {
-    const QFontMetrics fm(p.font());
-    p.fillRect(QRect(cell.x, cell.y, fm.horizontalAdvance(text), fm.height()), QColor(kWhite));
-    p.drawText(cell.x, cell.y + fm.ascent(), text);
+    QImage picture;
+    QPoint cellAt; // the cell's top-left corner in the picture
+};
+constexpr int kLabelCount = std::size(kArms);
+
+ArmLabel makeArmLabel(const QFont& font, const QString& text)
+{
+    const QFontMetrics fm(font);
+    const QRect cell(0, 0, fm.horizontalAdvance(text), fm.height());
+    // Written on white as on the scene, then the ink is picked out.
+    const int margin = fm.height();
+    QImage written(cell.width() + 2 * margin, cell.height() + 2 * margin, QImage::Format_RGB32);
+    written.fill(kWhite);
+    {
+        QPainter p(&written);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, false);
+        p.setFont(font);
+        p.setPen(QColor(kGreen));
+        p.drawText(margin, margin + fm.ascent(), text);
+    }
+    QRect bounds = cell.translated(margin, margin);
+    for (int y = 0; y < written.height(); ++y)
+        for (int x = 0; x < written.width(); ++x)
+            if (written.pixel(x, y) != kWhite)
+                bounds |= QRect(x, y, 1, 1);
+    Q_ASSERT(written.rect().adjusted(1, 1, -1, -1).contains(bounds));
+
+    ArmLabel label{QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied),
+                   QPoint(margin, margin) - bounds.topLeft()};
+    const QRect cellInPicture = cell.translated(label.cellAt);
+    for (int y = 0; y < bounds.height(); ++y)
+        for (int x = 0; x < bounds.width(); ++x) {
+            const QRgb px = written.pixel(bounds.left() + x, bounds.top() + y);
+            const bool shown = px != kWhite || cellInPicture.contains(x, y);
+            label.picture.setPixel(x, y, shown ? px : 0);
+        }
+    return label;
+}
+
+// Made at the first scene with arms, so that the start-up does not load the font.
+const ArmLabel& armLabel(int number)
+{
+    static const auto labels = [] {
+        std::array<ArmLabel, kLabelCount> made;
+        const QFont font = labelFont();
+        for (int i = 0; i < kLabelCount; ++i)
+            made[i] = makeArmLabel(font, QStringLiteral("L") + QString::number(i + 1));
+        return made;
+    }();
+    Q_ASSERT(number >= 1 && number <= kLabelCount);
+    return labels[number - 1];
 }
 
 const QImage& leverPicture(const ScenePictures& pictures, std::int32_t ravn)
@@ -217,33 +285,30 @@ void drawScene(QImage& scene, TLeverState& s, bool showArms, const ScenePictures
         p.drawImage(at(shadow), pictures.shadow);
 
     p.drawImage(at(kLeverAt), leverPicture(pictures, s.ravn));
-    p.setPen(pen(kBlack, kStringPenWidth));
     for (const StringRow& r : kStrings) {
         if (weightAt(s, r.hole) == 0)
             continue;
         const int y1 = r.y1[s.ravn];
-        p.drawLine(r.x, y1, r.x, y1 + kStringLength);
+        axisLine(p, {r.x, y1}, {r.x, y1 + kStringLength}, kStringPenWidth, kBlack);
     }
 
     if (!showArms || allHolesEmpty(s))
         return;
 
-    p.setPen(pen(kSilver, kArmPenWidth));
-    p.drawLine(at(kAxisFrom), at(kAxisTo));
+    axisLine(p, kAxisFrom, kAxisTo, kArmPenWidth, kSilver);
 
-    p.setFont(labelFont());
     for (const ArmRow& a : kArms) {
         if (weightAt(s, a.hole) == 0)
             continue;
         ++s.n_pl;
+        axisLine(p, a.axisEnd, a.holeEnd, kArmPenWidth, a.pen);
         p.setPen(pen(a.pen, kArmPenWidth));
-        p.drawLine(at(a.axisEnd), at(a.holeEnd));
         for (const Pt* head : {a.axisHead, a.holeHead}) {
             p.drawLine(at(head[0]), at(head[1]));
             p.drawLine(at(head[1]), at(head[2]));
         }
-        p.setPen(QColor(kGreen));
-        writeText(p, a.label, QStringLiteral("L") + QString::number(s.n_pl));
+        const ArmLabel& label = armLabel(s.n_pl);
+        p.drawImage(at(a.label) - label.cellAt, label.picture);
     }
     s.n_pl = 0;
 }

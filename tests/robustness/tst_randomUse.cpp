@@ -291,13 +291,13 @@ bool tst_randomUse::typeText()
 {
     static const QString latin = QStringLiteral("abexzEHOP");
     static const QString cyrillic = QStringLiteral("аджмнорыяБДЖМНЯ");
-    const bool number = chance(40);
+    const bool number = chance(50);
     const auto [col, row] = number ? cellToFill() : std::pair{chance(85) ? 1 + int(pick(6)) : 0,
                                                               chance(85) ? 1 + int(pick(2)) : 0};
     REQUIRE(clickCell(col, row));
     if (number) {
         // A number over the whole text of the cell's editor; a point types a comma.
-        QString number = chance(70) ? rightText(col) : QString::number(pick(5)) + u',' + QString::number(pick(10));
+        QString number = chance(85) ? rightText(col) : QString::number(pick(5)) + u',' + QString::number(pick(10));
         if (chance(30))
             number.replace(u',', u'.');
         note(QStringLiteral("typed \"%1\" over [%2, %3]").arg(number).arg(col).arg(row));
@@ -394,7 +394,7 @@ bool tst_randomUse::isRight(int col, const QString& text) const
 std::pair<int, int> tst_randomUse::cellToFill()
 {
     const int row = 1 + int(pick(2));
-    if (chance(70))
+    if (chance(85))
         for (int col = 1; col <= 6; ++col)
             if (!isRight(col, m_form->SG->cell(col, row)))
                 return {col, row};

@@ -1,0 +1,747 @@
+// Random use of the whole window: long sequences of the pupil's real events
+// (clicks through the window, typed and pasted cell texts) from fixed seeds.
+// A small model of what each event must do runs beside the window, and after
+// every event everything that follows from the weights, the selection, the
+// check box, the page and the verdicts is compared with it.
+#include "application.h"
+#include "errorMessage.h"
+#include "fakes.h"
+#include "leverState.h"
+#include "mainUnit.h"
+#include "rowVerdict.h"
+#include "stringGrid.h"
+#include "textToNumber.h"
+#include "widgets.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace leverlab;
+using leverlab::testing::FakeSystem;
+using leverlab::testing::RecordingMessageBoxes;
+
+namespace {
+
+// For the helpers below: fails the test and returns false from the helper;
+// callers wrap the helper in QVERIFY so that the test stops there too.
+#define REQUIRE(cond)                                                                  \
+    do {                                                                               \
+        if (!QTest::qVerify(static_cast<bool>(cond), #cond, "", __FILE__, __LINE__)) \
+            return false;                                                              \
+    } while (false)
+
+#define REQUIRE2(cond, what)                                                                        \
+    do {                                                                                            \
+        if (!QTest::qVerify(static_cast<bool>(cond), #cond, qPrintable(what), __FILE__, __LINE__)) \
+            return false;                                                                           \
+    } while (false)
+
+enum Kind {
+    StockWeight,
+    HoleTarget,
+    HangingWeight,
+    HiddenWeight,
+    CheckBoxClick,
+    CheckBoxSpace,
+    Reset,
+    PageButton,
+    TypedText,
+    PastedText,
+    CheckRow1,
+    CheckRow2,
+    ClosedPageClick,
+    kKinds
+};
+constexpr const char* kKindNames[kKinds] = {
+    "stock weight", "hole target", "hanging weight", "hidden hanging weight", "check box click",
+    "check box space", "reset", "page button", "typed text", "pasted text", "check row 1",
+    "check row 2", "click on a closed page"};
+
+enum Outcome { Correct, Wrong, Incomplete, NoNumber, Overflow, kOutcomes };
+constexpr const char* kOutcomeNames[kOutcomes] = {"Верно!", "Неверно!", "empty cell",
+                                                  "no number", "overflow"};
+
+// Holes L1 ... P4: scene x of the hole and the top end of its string for ravn 0, 1, 2.
+constexpr int kHoleX[8] = {260, 200, 140, 80, 380, 440, 500, 560};
+constexpr int kStringTop[8][3] = {{123, 133, 113}, {123, 143, 103}, {123, 153, 93},
+                                  {123, 163, 83},  {123, 113, 133}, {123, 103, 143},
+                                  {123, 93, 153},  {123, 83, 163}};
+constexpr int kTargetLefts[8] = {260, 200, 140, 80, 380, 440, 500, 560};
+constexpr int kWeightLefts[8] = {246, 186, 126, 66, 366, 426, 486, 546};
+
+const QColor kGreen(0, 128, 0);
+const QColor kRed(255, 0, 0);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kSilver = qRgb(192, 192, 192);
+const QString kBalancedText = QStringLiteral("Рычаг находится в равновесии");
+const QString kUnbalancedText = QStringLiteral("Рычаг не уравновешен");
+const QString kFillAll = QStringLiteral("Заполните все поля!");
+
+// Top of the hole target of hole i (L1 ... P4) for the lever state.
+int expectedTargetTop(int i, int ravn)
+{
+    if (ravn == kBalanced)
+        return 130;
+    const bool left = i < 4;
+    const bool down = left == (ravn == kLeftDown);
+    const int k = i % 4 + 1;
+    return 130 + (down ? 10 * k : -10 * k);
+}
+
+// What the window must show, kept by the test from the events alone.
+struct Model
+{
+    std::array<int, 8> weights{}; // L1 ... P4 [N]
+    int picked = 0;
+    bool arms = false;
+    int page = 0; // 0 title, 1 procedure, 2 experiment
+    QString verdict[2];
+    QColor verdictColour[2];
+    QStringList messages;
+    QStringList errors;
+
+    int leftMoment() const { return weights[0] + 2 * weights[1] + 3 * weights[2] + 4 * weights[3]; }
+    int rightMoment() const { return weights[4] + 2 * weights[5] + 3 * weights[6] + 4 * weights[7]; }
+    int ravn() const
+    {
+        const int l = leftMoment();
+        const int r = rightMoment();
+        return l == r ? 0 : l > r ? 1 : 2;
+    }
+};
+
+// One key as the keyboard delivers it.
+struct Stroke
+{
+    Qt::Key key;
+    QString text;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+using Cells = std::array<std::array<QString, TStringGrid::kColumns>, TStringGrid::kRows>;
+
+// A character that no typed key may bring into a cell: everything but digits
+// and the comma.
+bool filteredOut(QChar c) { return !(c.isDigit() && c.unicode() < 0x80) && c != u','; }
+
+} // namespace
+
+class tst_randomUse : public QObject
+{
+    Q_OBJECT
+public:
+    explicit tst_randomUse(RecordingMessageBoxes& boxes) : m_boxes(boxes) {}
+
+private Q_SLOTS:
+    void randomUse_data();
+    void randomUse();
+    void cleanup();
+
+private:
+    [[nodiscard]] bool makeForm();
+    [[nodiscard]] bool runEvent(Kind kind, int event);
+    [[nodiscard]] bool verify();
+    [[nodiscard]] bool clickCell(int col, int row);
+    [[nodiscard]] bool type(const Stroke& s);
+    [[nodiscard]] bool typeText();
+    [[nodiscard]] bool pasteText();
+    [[nodiscard]] bool checkRow(int row);
+    Kind nextKind();
+    QString randomPaste(int col);
+    QString rightText(int col);
+    std::pair<int, int> cellToFill();
+    bool isRight(int col, const QString& text) const;
+    QString momentText();
+    Cells cells() const;
+
+    std::uint32_t pick(std::uint32_t n) { return m_rng() % n; }
+    bool chance(int percent) { return pick(100) < std::uint32_t(percent); }
+    void note(const QString& what);
+
+    TImage* stock(int n) const;
+    TImage* target(int i) const;
+    TImage* hanging(int i) const;
+    TPanel* panel(int page) const;
+
+    RecordingMessageBoxes& m_boxes;
+    FakeSystem m_system;
+    std::unique_ptr<TmainForm> m_form;
+    Model m_model;
+    std::mt19937 m_rng;
+    std::array<int, kKinds> m_kinds{};
+    std::array<int, kOutcomes> m_outcomes{};
+    std::deque<QString> m_recent; // the last events, for the report of a failure
+};
+
+TImage* tst_randomUse::stock(int n) const
+{
+    TImage* const s[] = {m_form->Img_g1, m_form->Img_g2, m_form->Img_g3, m_form->Img_g4};
+    return s[n - 1];
+}
+
+TImage* tst_randomUse::target(int i) const
+{
+    TmainForm& f = *m_form;
+    TImage* const t[] = {f.Img_L1D, f.Img_L2D, f.Img_L3D, f.Img_L4D,
+                         f.Img_P1D, f.Img_P2D, f.Img_P3D, f.Img_P4D};
+    return t[i];
+}
+
+TImage* tst_randomUse::hanging(int i) const
+{
+    TmainForm& f = *m_form;
+    TImage* const h[] = {f.Img_L1, f.Img_L2, f.Img_L3, f.Img_L4, f.Img_P1, f.Img_P2, f.Img_P3, f.Img_P4};
+    return h[i];
+}
+
+TPanel* tst_randomUse::panel(int page) const
+{
+    TPanel* const p[] = {m_form->P1, m_form->P2, m_form->P3};
+    return p[page];
+}
+
+void tst_randomUse::note(const QString& what)
+{
+    m_recent.push_back(what);
+    if (m_recent.size() > 40)
+        m_recent.pop_front();
+}
+
+Cells tst_randomUse::cells() const
+{
+    Cells out;
+    for (int row = 0; row < TStringGrid::kRows; ++row)
+        for (int col = 0; col < TStringGrid::kColumns; ++col)
+            out[row][col] = m_form->SG->cell(col, row);
+    return out;
+}
+
+bool tst_randomUse::makeForm()
+{
+    m_form.reset();
+    m_boxes.messages.clear();
+    m_boxes.errors.clear();
+    m_form = std::make_unique<TmainForm>(
+        Services{&m_system.display, &m_system.calculator, &m_boxes, U','});
+    m_form->show();
+    REQUIRE(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->activateWindow();
+    REQUIRE(QTest::qWaitForWindowActive(m_form.get()));
+    m_model = Model{};
+    for (QColor& c : m_model.verdictColour)
+        c = m_form->Lbl_prav1->colour();
+    return true;
+}
+
+void tst_randomUse::cleanup()
+{
+    m_form.reset();
+}
+
+// A click through the window at the centre of the control: the window's
+// hit-testing decides which control gets it.
+static void click(QWidget* control)
+{
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+}
+
+bool tst_randomUse::clickCell(int col, int row)
+{
+    const QRect r = m_form->SG->visualRect(m_form->SG->model()->index(row, col));
+    QTest::mouseClick(m_form->SG->viewport(), Qt::LeftButton, {}, r.center());
+    REQUIRE(m_form->SG->currentColumn() == col);
+    REQUIRE(m_form->SG->currentRow() == row);
+    return true;
+}
+
+// Sends one key to the widget with the keyboard focus. Enter is discarded by
+// the key filter: it neither opens nor closes an editor, nor changes a text.
+bool tst_randomUse::type(const Stroke& s)
+{
+    QWidget* focus = QApplication::focusWidget();
+    REQUIRE(focus);
+    const bool editing = m_form->SG->isEditing();
+    const Cells before = s.key == Qt::Key_Return ? cells() : Cells{};
+    QTest::sendKeyEvent(QTest::Click, focus, s.key, s.text, s.modifiers);
+    if (s.key == Qt::Key_Return) {
+        REQUIRE(m_form->SG->isEditing() == editing);
+        REQUIRE(cells() == before);
+    }
+    // A cell follows its editor with every change.
+    if (auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        REQUIRE(line->text() == m_form->SG->cell(m_form->SG->currentColumn(), m_form->SG->currentRow()));
+    return true;
+}
+
+bool tst_randomUse::typeText()
+{
+    static const QString latin = QStringLiteral("abexzEHOP");
+    static const QString cyrillic = QStringLiteral("аджмнорыяБДЖМНЯ");
+    const bool number = chance(50);
+    const auto [col, row] = number ? cellToFill() : std::pair{chance(85) ? 1 + int(pick(6)) : 0,
+                                                              chance(85) ? 1 + int(pick(2)) : 0};
+    REQUIRE(clickCell(col, row));
+    if (number) {
+        // A number over the whole text of the cell's editor; a point types a comma.
+        QString number = chance(85) ? rightText(col) : QString::number(pick(5)) + u',' + QString::number(pick(10));
+        if (chance(30))
+            number.replace(u',', u'.');
+        note(QStringLiteral("typed \"%1\" over [%2, %3]").arg(number).arg(col).arg(row));
+        REQUIRE(type({Qt::Key_F2, QString()}));
+        REQUIRE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        REQUIRE(type({Qt::Key_A, QString(), Qt::ControlModifier}));
+        for (QChar c : number)
+            REQUIRE(type({c.isDigit() ? Qt::Key(c.unicode()) : c == u',' ? Qt::Key_Comma : Qt::Key_Period, QString(c)}));
+        const QString now = m_form->SG->cell(col, row);
+        REQUIRE2(now == QString(number).replace(u'.', u','), now);
+        return true;
+    }
+    const Cells before = cells();
+    const int length = 1 + int(pick(8));
+    QString shown;
+    for (int i = 0; i < length; ++i) {
+        Stroke s{Qt::Key_unknown, QString()};
+        switch (pick(12)) {
+        case 0: case 1: case 2: case 3: {
+            const char d = char('0' + pick(10));
+            s = {Qt::Key(Qt::Key_0 + (d - '0')), QString(QChar(d))};
+            break;
+        }
+        case 4: s = {Qt::Key_Comma, QStringLiteral(",")}; break;
+        case 5: s = {Qt::Key_Period, QStringLiteral(".")}; break;
+        case 6: {
+            const QChar c = latin[pick(latin.size())];
+            s = {Qt::Key(c.toUpper().unicode()), QString(c)};
+            break;
+        }
+        case 7: {
+            const QChar c = cyrillic[pick(cyrillic.size())];
+            s = {Qt::Key(c.toUpper().unicode()), QString(c)};
+            break;
+        }
+        case 8: {
+            const Stroke signs[] = {{Qt::Key_Space, QStringLiteral(" ")},
+                                    {Qt::Key_Plus, QStringLiteral("+")},
+                                    {Qt::Key_Minus, QStringLiteral("-")}};
+            s = signs[pick(3)];
+            break;
+        }
+        case 9: s = {Qt::Key_Backspace, QStringLiteral("\b")}; break;
+        case 10: s = {Qt::Key_Return, QStringLiteral("\r")}; break;
+        default: {
+            const Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+            s = {arrows[pick(4)], QString()};
+            break;
+        }
+        }
+        shown += s.text.isEmpty() ? QStringLiteral("<arrow>") : s.text == u'\b' ? QStringLiteral("<bs>")
+                 : s.text == u'\r' ? QStringLiteral("<cr>") : s.text;
+        REQUIRE(type(s));
+    }
+    note(QStringLiteral("typed \"%1\" at [%2, %3]").arg(shown).arg(col).arg(row));
+    // Typing brings nothing but digits and commas into any cell.
+    const Cells after = cells();
+    for (int r = 0; r < TStringGrid::kRows; ++r)
+        for (int c = 0; c < TStringGrid::kColumns; ++c)
+            for (QChar ch : after[r][c])
+                if (filteredOut(ch))
+                    REQUIRE2(after[r][c].count(ch) <= before[r][c].count(ch),
+                             QStringLiteral("[%1, %2] \"%3\" was \"%4\"").arg(c).arg(r).arg(after[r][c], before[r][c]));
+    return true;
+}
+
+// The moment of the left arm as a pupil might write it.
+QString tst_randomUse::momentText()
+{
+    const int n = m_model.leftMoment();
+    const QString whole = QString::number(n / 10);
+    const QString tenth = QString::number(n % 10);
+    switch (pick(4)) {
+    case 0: return n % 10 == 0 ? whole : whole + u',' + tenth;
+    case 1: return whole + u',' + tenth + u'0';
+    case 2: return n < 10 ? u',' + tenth : whole + u',' + tenth;
+    default: return u' ' + whole + u',' + tenth + u' ';
+    }
+}
+
+// Whether the cell's text is what rightText gives for the present lever.
+bool tst_randomUse::isRight(int col, const QString& text) const
+{
+    try {
+        const double value = roundToDouble(textToNumber(text.toStdString(), U','));
+        return value == (col == 1 || col == 3 ? 1.0 : double(m_model.leftMoment()) / 10);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// An entry cell, mostly the first of a row that is not yet right, so that
+// rows get full and some of them right.
+std::pair<int, int> tst_randomUse::cellToFill()
+{
+    const int row = 1 + int(pick(2));
+    if (chance(85))
+        for (int col = 1; col <= 6; ++col)
+            if (!isRight(col, m_form->SG->cell(col, row)))
+                return {col, row};
+    return {1 + int(pick(6)), row};
+}
+
+// What makes the row right for the present lever: 1 N at the arm of the left
+// moment, and that moment twice.
+QString tst_randomUse::rightText(int col)
+{
+    if (col == 1 || col == 3)
+        return chance(50) ? QStringLiteral("1") : QStringLiteral("1,0");
+    return momentText().trimmed();
+}
+
+QString tst_randomUse::randomPaste(int col)
+{
+    switch (pick(16)) {
+    case 0: case 1: case 2: case 3: case 4: case 5:
+        return col == 1 || col == 3 ? rightText(col) : momentText();
+    case 6: return QString::number(pick(5)) + u',' + QString::number(pick(10));
+    case 7: {
+        const QString forms[] = {"+2e0", "3E-1", ",5", "3,", ",", "0", "  2", "-0", "1e-400", "4,0E0"};
+        return forms[pick(10)];
+    }
+    case 8: return QStringLiteral("1,2,3");
+    case 9: return chance(50) ? QStringLiteral("1E400") : QStringLiteral("-1e4000");
+    case 10: {
+        QString digits;
+        const int n = 1 + int(pick(400));
+        for (int i = 0; i < n; ++i)
+            digits += QChar(u'1' + char16_t(pick(9)));
+        return digits;
+    }
+    case 11: return QStringLiteral("<b>0,2</b>");
+    case 12: return QString();
+    case 13: return chance(50) ? QStringLiteral("0.3") : QStringLiteral("   ");
+    case 14: {
+        const QString junk[] = {"два", "1 2", "e5", "+", "-,", "1e", "NaN", "inf", "0x10", "١٢"};
+        return junk[pick(10)];
+    }
+    default: {
+        static const QString alphabet = QStringLiteral("0123456789,.eE+- жЖ");
+        QString s;
+        const int n = int(pick(12));
+        for (int i = 0; i < n; ++i)
+            s += alphabet[pick(alphabet.size())];
+        return s;
+    }
+    }
+}
+
+// The clipboard's text into the editor of a cell with Ctrl+V, over the whole
+// old text (Ctrl+A first) or at the cursor.
+bool tst_randomUse::pasteText()
+{
+    const auto [col, row] = chance(10) ? std::pair{int(pick(7)), int(pick(3))} : cellToFill();
+    const QString text = randomPaste(col);
+    const bool whole = chance(80);
+    note(QStringLiteral("pasted \"%1\" at [%2, %3]%4")
+             .arg(text.size() > 60 ? text.left(20) + QStringLiteral("...(%1 chars)").arg(text.size()) : text)
+             .arg(col).arg(row).arg(whole ? "" : " at the cursor"));
+    QGuiApplication::clipboard()->setText(text);
+    REQUIRE(clickCell(col, row));
+    REQUIRE(type({Qt::Key_F2, QString()}));
+    REQUIRE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    if (whole)
+        REQUIRE(type({Qt::Key_A, QString(), Qt::ControlModifier}));
+    REQUIRE(type({Qt::Key_V, QString(), Qt::ControlModifier}));
+    const QString now = m_form->SG->cell(col, row);
+    if (whole)
+        REQUIRE2(now == text, now);
+    else
+        REQUIRE2(now.contains(text), now);
+    return true;
+}
+
+// The outcome of a check worked out by the results core from the cell texts
+// as they stand, against the left moment of the model's weights.
+bool tst_randomUse::checkRow(int row)
+{
+    const Cells before = cells();
+    std::array<std::string, 6> texts;
+    for (int col = 1; col <= 6; ++col)
+        texts[col - 1] = before[row][col].toStdString();
+    const double leftMoment = double(m_model.leftMoment()) / 10;
+    try {
+        switch (leverlab::checkRow(texts, leftMoment, U',')) {
+        case Verdict::Incomplete:
+            m_model.messages << kFillAll;
+            ++m_outcomes[Incomplete];
+            break;
+        case Verdict::Correct:
+            m_model.verdict[row - 1] = QStringLiteral("Верно!");
+            m_model.verdictColour[row - 1] = kGreen;
+            ++m_outcomes[Correct];
+            break;
+        case Verdict::Wrong:
+            m_model.verdict[row - 1] = QStringLiteral("Неверно!");
+            m_model.verdictColour[row - 1] = kRed;
+            ++m_outcomes[Wrong];
+            break;
+        }
+    } catch (const std::exception& e) {
+        const QString message = QString::fromStdString(errorBoxText(e.what()));
+        m_model.errors << message;
+        ++m_outcomes[message == QStringLiteral("Floating point overflow.") ? Overflow : NoNumber];
+    }
+    note(QStringLiteral("check of row %1: %2").arg(row).arg(QStringList(before[row].begin() + 1, before[row].end()).join(u'|').left(200)));
+    click(row == 1 ? m_form->Button6 : m_form->Button11);
+    // The check writes no cell.
+    REQUIRE(cells() == before);
+    return true;
+}
+
+Kind tst_randomUse::nextKind()
+{
+    if (m_model.page != 2)
+        return chance(40) ? PageButton : ClosedPageClick;
+    struct Share
+    {
+        Kind kind;
+        int weight;
+    };
+    static constexpr Share shares[] = {
+        {StockWeight, 14}, {HoleTarget, 14}, {HangingWeight, 14}, {CheckBoxClick, 3},
+        {CheckBoxSpace, 2}, {Reset, 1},      {PageButton, 3},     {TypedText, 14},
+        {PastedText, 14},  {CheckRow1, 6},   {CheckRow2, 6}};
+    int total = 0;
+    for (const Share& s : shares)
+        total += s.weight;
+    int at = int(pick(std::uint32_t(total)));
+    for (const Share& s : shares) {
+        if (at < s.weight)
+            return s.kind;
+        at -= s.weight;
+    }
+    return StockWeight;
+}
+
+bool tst_randomUse::runEvent(Kind kind, int event)
+{
+    TmainForm& f = *m_form;
+    switch (kind) {
+    case StockWeight: {
+        const int n = 1 + int(pick(4));
+        note(QStringLiteral("stock weight %1 N").arg(n));
+        click(stock(n));
+        m_model.picked = n;
+        break;
+    }
+    case HoleTarget: {
+        const int i = int(pick(8));
+        note(QStringLiteral("hole target %1").arg(i));
+        click(target(i));
+        if (m_model.picked != 0) {
+            m_model.weights[i] = m_model.picked;
+            m_model.picked = 0;
+        }
+        break;
+    }
+    case HangingWeight:
+    case HiddenWeight: {
+        // Mostly one that hangs, now and then a hidden one.
+        std::vector<int> hung;
+        for (int h = 0; h < 8; ++h)
+            if (m_model.weights[h] != 0)
+                hung.push_back(h);
+        const int i = !hung.empty() && chance(70) ? hung[pick(std::uint32_t(hung.size()))] : int(pick(8));
+        kind = m_model.weights[i] != 0 ? HangingWeight : HiddenWeight;
+        note(QStringLiteral("hanging weight %1 (%2)").arg(i).arg(m_model.weights[i] ? "shown" : "hidden"));
+        click(hanging(i));
+        m_model.weights[i] = 0; // a click on a hidden one does nothing: it is 0 already
+        break;
+    }
+    case CheckBoxClick:
+        note(QStringLiteral("check box click"));
+        click(f.CB);
+        m_model.arms = !m_model.arms;
+        break;
+    case CheckBoxSpace:
+        note(QStringLiteral("check box space"));
+        f.CB->setFocus(Qt::TabFocusReason);
+        REQUIRE(QApplication::focusWidget() == f.CB);
+        REQUIRE(type({Qt::Key_Space, QStringLiteral(" ")}));
+        m_model.arms = !m_model.arms;
+        break;
+    case Reset:
+        note(QStringLiteral("reset"));
+        click(f.Button7);
+        m_model.weights = {};
+        m_model.verdict[0].clear();
+        m_model.verdict[1].clear();
+        for (int row = 1; row <= 2; ++row)
+            for (int col = 1; col <= 6; ++col)
+                REQUIRE(f.SG->cell(col, row).isEmpty());
+        break;
+    case PageButton: {
+        // Mostly to the experiment page, which the other kinds need open.
+        const int page = chance(60) ? 2 : int(pick(2));
+        QPushButton* const buttons[] = {f.Button4, f.Button1, f.Button2};
+        note(QStringLiteral("page %1").arg(page));
+        click(buttons[page]);
+        m_model.page = page;
+        break;
+    }
+    case TypedText:
+        REQUIRE(typeText());
+        break;
+    case PastedText:
+        REQUIRE(pasteText());
+        break;
+    case CheckRow1:
+    case CheckRow2:
+        REQUIRE(checkRow(kind == CheckRow1 ? 1 : 2));
+        break;
+    case ClosedPageClick: {
+        // A click where a control of the collapsed experiment page stands.
+        QWidget* const controls[] = {stock(1 + int(pick(4))), target(int(pick(8))), hanging(int(pick(8))),
+                                     f.CB, f.Button6, f.Button7, f.Button11, f.SG->viewport()};
+        QWidget* w = controls[pick(8)];
+        const Cells before = cells();
+        note(QStringLiteral("click on the closed page at %1").arg(w->objectName()));
+        click(w);
+        REQUIRE(cells() == before);
+        break;
+    }
+    case kKinds:
+        break;
+    }
+    ++m_kinds[kind];
+    if (!verify()) {
+        qWarning("after event %d (%s); the last events:", event, kKindNames[kind]);
+        for (const QString& e : m_recent)
+            qWarning("  %s", qPrintable(e));
+        return false;
+    }
+    return true;
+}
+
+bool tst_randomUse::verify()
+{
+    TmainForm& f = *m_form;
+    const Model& m = m_model;
+    const TLeverState& s = f.lever();
+
+    std::array<int, 8> weights{};
+    for (int i = 0; i < 8; ++i)
+        weights[i] = weightAt(s, kAllHoles[i]);
+    REQUIRE(weights == m.weights);
+    REQUIRE(s.gir_vyb == m.picked);
+    if (m.picked != 0)
+        REQUIRE(f.Img_vyb->picture() == stock(m.picked)->picture());
+    REQUIRE(s.n_pl == 0);
+
+    const int ravn = m.ravn();
+    REQUIRE(s.ravn == ravn);
+    // The doubles nearest to n/10: a correctly rounded division of small integers.
+    REQUIRE(s.M_L == double(m.leftMoment()) / 10);
+    REQUIRE(s.M_P == double(m.rightMoment()) / 10);
+    REQUIRE(f.Lbl_ravn->text() == (ravn == 0 ? kBalancedText : kUnbalancedText));
+    REQUIRE(f.Lbl_ravn->colour() == (ravn == 0 ? kGreen : kRed));
+
+    const QImage& scene = f.scene();
+    for (int i = 0; i < 8; ++i) {
+        const QString hole = QStringLiteral("hole %1").arg(i);
+        const int top = expectedTargetTop(i, ravn);
+        REQUIRE2(target(i)->geometry() == QRect(kTargetLefts[i], top, 17, 17), hole);
+        REQUIRE2(hanging(i)->geometry() == QRect(kWeightLefts[i], top + 22, 46, 72), hole);
+        const bool hung = m.weights[i] != 0;
+        REQUIRE2(hanging(i)->isVisibleTo(f.GroupBox3) == hung, hole);
+        if (hung)
+            REQUIRE2(hanging(i)->picture() == stock(m.weights[i])->picture(), hole);
+        // The string hangs from the hole's centre down to the hook.
+        const int y1 = kStringTop[i][ravn];
+        for (int dy : {3, 10, 17})
+            REQUIRE2((scene.pixel(kHoleX[i], y1 + dy) == kBlack) == hung, hole);
+    }
+    // The axis of the arms is drawn exactly when they are asked for and a weight hangs.
+    const bool axis = m.arms && m.leftMoment() + m.rightMoment() != 0;
+    REQUIRE(scene.pixel(320, 50) == (axis ? kSilver : kWhite));
+
+    REQUIRE(f.CB->isChecked() == m.arms);
+    for (int page = 0; page < 3; ++page)
+        REQUIRE(panel(page)->width() == (page == m.page ? 1225 : 0));
+    TLabel* const verdicts[] = {f.Lbl_prav1, f.Lbl_prav2};
+    for (int row = 0; row < 2; ++row) {
+        REQUIRE(verdicts[row]->text() == m.verdict[row]);
+        REQUIRE(verdicts[row]->colour() == m.verdictColour[row]);
+    }
+    REQUIRE2(m_boxes.messages == m.messages, m_boxes.messages.join(u'\n'));
+    REQUIRE2(m_boxes.errors == m.errors, m_boxes.errors.join(u'\n'));
+    return true;
+}
+
+void tst_randomUse::randomUse_data()
+{
+    QTest::addColumn<std::uint32_t>("seed");
+    for (std::uint32_t seed : {1u, 7u, 42u, 2024u, 31337u, 65521u, 271828u, 3141592u})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+// Each seed plays its own sequence in a window of its own.
+void tst_randomUse::randomUse()
+{
+    QFETCH(std::uint32_t, seed);
+    bool ok = false;
+    const int events = qEnvironmentVariableIntValue("LEVERLAB_RANDOM_EVENTS_PER_SEED", &ok);
+    const int count = ok && events > 0 ? events : 12500;
+
+    QVERIFY(makeForm());
+    m_rng.seed(seed);
+    m_kinds = {};
+    m_outcomes = {};
+    m_recent.clear();
+    QVERIFY(verify());
+    for (int event = 0; event < count; ++event) {
+        const Kind kind = nextKind();
+        QVERIFY(runEvent(kind, event));
+    }
+
+    QStringList counts;
+    for (int k = 0; k < kKinds; ++k)
+        counts << QStringLiteral("%1 %2").arg(kKindNames[k]).arg(m_kinds[k]);
+    QStringList outcomes;
+    for (int o = 0; o < kOutcomes; ++o)
+        outcomes << QStringLiteral("%1 %2").arg(kOutcomeNames[o]).arg(m_outcomes[o]);
+    qInfo("%d events: %s", count, qPrintable(counts.join(QStringLiteral(", "))));
+    qInfo("checks: %s", qPrintable(outcomes.join(QStringLiteral(", "))));
+    for (int k = 0; k < kKinds; ++k)
+        QVERIFY2(m_kinds[k] > 0, kKindNames[k]);
+    for (int o = 0; o < kOutcomes; ++o)
+        QVERIFY2(m_outcomes[o] > 0, kOutcomeNames[o]);
+}
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    applyLook(app);
+    // Errors that leave a handler and the program's own message box are
+    // recorded in one place, in the order they come.
+    RecordingMessageBoxes boxes;
+    app.setMessageBoxes(&boxes);
+    tst_randomUse test(boxes);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_randomUse.moc"

@@ -732,16 +732,7 @@ void tst_randomUse::randomUse()
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    applyLook(app);
-    // Errors that leave a handler and the program's own message box are
-    // recorded in one place, in the order they come.
-    RecordingMessageBoxes boxes;
-    app.setMessageBoxes(&boxes);
-    tst_randomUse test(boxes);
-    return QTest::qExec(&test, argc, argv);
+    return testing::runUnderProgramApplication<tst_randomUse>(argc, argv);
 }
 
 #include "tst_randomUse.moc"

@@ -3,12 +3,14 @@
 // tests build the real TmainForm without touching the display or starting
 // programs.
 
+#include "application.h"
 #include "calculator.h"
 #include "displayMode.h"
 #include "mainUnit.h"
 #include "messageBoxes.h"
 
 #include <QString>
+#include <QTest>
 #include <QStringList>
 
 #include <vector>
@@ -62,5 +64,20 @@ struct FakeSystem
     RecordingCalculator calculator;
     RecordingMessageBoxes boxes;
 };
+
+// Runs a test class under the program's own application object, so that errors
+// leaving a handler reach the recording boxes as they would reach the error box.
+// The class takes those boxes in its constructor.
+template <class Test> int runUnderProgramApplication(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    applyLook(app);
+    RecordingMessageBoxes boxes;
+    app.setMessageBoxes(&boxes);
+    Test test(boxes);
+    return QTest::qExec(&test, argc, argv);
+}
 
 } // namespace leverlab::testing

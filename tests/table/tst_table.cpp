@@ -796,14 +796,7 @@ void tst_table::errorLeavingAnyEventReachesTheErrorBox()
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    applyLook(app);
-    RecordingMessageBoxes boxes;
-    app.setMessageBoxes(&boxes);
-    tst_table test(boxes);
-    return QTest::qExec(&test, argc, argv);
+    return testing::runUnderProgramApplication<tst_table>(argc, argv);
 }
 
 #include "tst_table.moc"

@@ -1,8 +1,8 @@
-# The places of the window that a pupil clicks and looks at, and the pupil's
-# actions, for scripts that drive the program from outside (sourced after
-# xorg.sh). Every position counts from the window's top-left corner, which
-# without a window manager is the corner of its client area. LESSON_WINDOW
-# must hold the window's id.
+# The places of the window that a pupil clicks and looks at, the pupil's
+# actions there and the checks of what the window then shows (for
+# expect_screen), for scripts that drive the program from outside (sourced
+# after xorg.sh). Every position counts from the window's top-left corner,
+# which without a window manager is the corner of its client area.
 #
 # The pages' controls live in the client area of their panel: the experiment
 # page P3 stands at (8, 8) with a two-pixel sunken border, so its controls
@@ -26,6 +26,20 @@ declare -A HOLE_X=([L4]=80 [L3]=140 [L2]=200 [L1]=260 [P1]=380 [P2]=440 [P3]=500
 # The left of each stock weight in GroupBox3; all stand at top 400, 46 x 72.
 declare -A STOCK_LEFT=([1]=366 [2]=436 [3]=506 [4]=576)
 readonly STOCK_TOP=400
+
+# start_lesson PROGRAM: starts the program as a pupil in Russia does, under
+# the Russian regional settings (built for this run where the system has
+# none), and sets LESSON_WINDOW to its window.
+start_lesson() {
+    local russian=(LANG=ru_RU.UTF-8 LC_ALL=)
+    if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\?8'; then
+        localedef -i ru_RU -f UTF-8 "$XORG_DIR/ru_RU.UTF-8" 2>/dev/null \
+            || xorg_skip "no Russian regional settings can be built here (locales)"
+        russian+=(LOCPATH="$XORG_DIR")
+    fi
+    start_program "$1" "${russian[@]}"
+    LESSON_WINDOW=$(program_window) || fail "no window of the program appeared"
+}
 
 # click_place X Y: a click at the window's point (X, Y).
 click_place() {
@@ -93,4 +107,101 @@ press_check() {
 # press_reset: "Сброс" (Button7 at (1056, 39) in GroupBox4, 120 x 25).
 press_reset() {
     click_place $(( GROUP4_X + 1056 + 60 )) $(( GROUP4_Y + 39 + 12 ))
+}
+
+# Colours of the layout.
+readonly BLACK=0,0,0 GREEN=0,128,0 RED=255,0,0 BLUE=0,0,255 NAVY=0,0,128
+readonly GRAY=128,128,128 SILVER=192,192,192 METAL=150,150,150 TITLE_BLUE=40,110,220
+
+# The status label Lbl_ravn at (29, 356) in GroupBox3, sized to its text:
+# "Рычаг находится в равновесии" takes 344 px, "Рычаг не уравновешен" less.
+status_balanced() {
+    cat <<EOF
+count 44 371 350 33 $GREEN 40 >= 60  status text green
+count 44 371 350 33 $RED 60 == 0     status text not red
+count 340 371 54 33 $GREEN 40 >= 5   status text as long as "Рычаг находится в равновесии"
+EOF
+}
+status_unbalanced() {
+    cat <<EOF
+count 44 371 350 33 $RED 40 >= 60    status text red
+count 44 371 350 33 $GREEN 60 == 0   status text not green
+count 340 371 54 33 $RED 40 == 0     status text shorter than the balanced one
+EOF
+}
+
+# The lever drawn at scene (70, 70): its bar crosses the columns between the
+# end holes at scene y 122.5 when level; tilted, the hole steps sit 10 px
+# lower on the lower side and 10 px higher on the other, so the columns
+# halfway between holes L4 and L3 and between P3 and P4 see the bar 35 px
+# off (3.5 hole steps from the fulcrum).
+lever() {
+    local left=$1 right=$2 # scene y of the bar at the two columns
+    cat <<EOF
+wood $(( SCENE_X + 110 )) $(( SCENE_Y + 50 )) $(( SCENE_Y + 200 )) $(( SCENE_Y + left )).5 3  the bar's left end
+wood $(( SCENE_X + 530 )) $(( SCENE_Y + 50 )) $(( SCENE_Y + 200 )) $(( SCENE_Y + right )).5 3  the bar's right end
+EOF
+}
+lever_level() { lever 122 122; }
+lever_left_down() { lever 157 87; }
+
+# hanging HOLE WEIGHT SHIFT: the hanging image of the hole (14 px left of its
+# target, at top 152 in GroupBox3 on the level lever, SHIFT px lower when
+# tilted) shows the picture of the stock weight; a black string 3 px wide
+# runs from the hole down into the weight's hook.
+hanging() {
+    local x=$(( GROUP3_X + HOLE_X[$1] - 14 )) y=$(( GROUP3_Y + 152 + $3 ))
+    cat <<EOF
+same $x $y $(( GROUP3_X + STOCK_LEFT[$2] )) $(( GROUP3_Y + STOCK_TOP )) 46 72  weight $2 N hanging at $1
+count $(( x + 19 )) $(( y - 4 )) 7 4 $BLACK 0 >= 8  string of $1
+EOF
+}
+# empty_hole HOLE: no weight and no string below the hole (level lever).
+empty_hole() {
+    local x=$(( GROUP3_X + HOLE_X[$1] - 14 )) y=$(( GROUP3_Y + 152 ))
+    cat <<EOF
+count $x $(( y - 4 )) 46 76 $METAL 60 == 0  no weight at $1
+count $(( x + 19 )) $(( y - 4 )) 7 4 $BLACK 0 == 0  no string at $1
+EOF
+}
+
+# The arms of the weights at L3 and P2: the silver axis through the fulcrum
+# (scene x 320, y 0 to 100), the grey arrow of L3 at scene y 40 from x 320
+# to 142, labelled "L1" at (120, 30), the navy arrow of P2 at y 60 from 322
+# to 440, labelled "L2" at (444, 50); the labels are green.
+arms() {
+    local op=$1 many=$2
+    cat <<EOF
+count $(( SCENE_X + 317 )) $(( SCENE_Y + 10 )) 7 80 $SILVER 8 $op $(( many * 100 ))  the axis
+count $(( SCENE_X + 160 )) $(( SCENE_Y + 37 )) 140 7 $GRAY 8 $op $(( many * 200 ))  the arrow of L3
+count $(( SCENE_X + 340 )) $(( SCENE_Y + 57 )) 80 7 $NAVY 8 $op $(( many * 120 ))  the arrow of P2
+count $(( SCENE_X + 117 )) $(( SCENE_Y + 27 )) 30 22 $GREEN 30 $op $(( many * 15 ))  the label L1 of L3
+count $(( SCENE_X + 441 )) $(( SCENE_Y + 47 )) 30 22 $GREEN 30 $op $(( many * 15 ))  the label L2 of P2
+EOF
+}
+arms_shown() { arms '>=' 1; }
+arms_hidden() { arms '==' 0; }
+
+# The verdict labels Lbl_prav1 and Lbl_prav2 at (875, 39) and (875, 69) in
+# GroupBox4, 110 x 29.
+verdict() {
+    local row=$1 colour=$2 other=$3 many=$4
+    local x=$(( GROUP4_X + 875 )) y=$(( GROUP4_Y + 39 + 30 * (row - 1) ))
+    cat <<EOF
+count $x $y 110 29 $colour 40 >= $many  verdict of row $row in its colour
+count $x $y 110 29 $other 60 == 0  verdict of row $row in no other colour
+EOF
+}
+verdict_right() { verdict "$1" $GREEN $RED 40; }
+verdict_wrong() { verdict "$1" $RED $GREEN 40; }
+verdict_none() { verdict "$1" $GREEN $RED 0; verdict "$1" $RED $GREEN 0; }
+
+# entries KIND ROW: the six entry cells of the row are all "plain" (empty) or
+# all "written"; inside the cell, clear of the grid lines and the focus frame.
+entries() {
+    local col x y w h
+    for col in 1 2 3 4 5 6; do
+        read -r x y w h <<<"$(cell_box $col "$2")"
+        echo "$1 $(( x + 3 )) $(( y + 3 )) $(( w - 6 )) $(( h - 6 ))  cell [$col, $2]"
+    done
 }

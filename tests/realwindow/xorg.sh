@@ -205,10 +205,16 @@ process_gone() {
     ! kill -0 "$1" 2>/dev/null || [[ $(ps -o stat= -p "$1" 2>/dev/null) == Z* ]]
 }
 
-# fail MESSAGE: reports a failed check and ends the test, with what the
-# program under test wrote to its standard error (the file PROGRAM_STDERR).
+# fail MESSAGE: reports a failed check and ends the test, with the names of
+# the windows on the screen and what the program under test wrote to its
+# standard error (the file PROGRAM_STDERR).
 fail() {
     echo "FAILED: $*" >&2
+    local id names=
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        names+="  $(xdotool getwindowname "$id" 2>/dev/null)"$'\n'
+    done
+    [[ -n $names ]] && printf -- '--- the windows on the screen:\n%s' "$names" >&2
     if [[ -s ${PROGRAM_STDERR:-} ]]; then
         echo "--- the program's standard error:" >&2
         cat "$PROGRAM_STDERR" >&2

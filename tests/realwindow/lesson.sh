@@ -115,20 +115,17 @@ readonly GRAY=128,128,128 SILVER=192,192,192 METAL=150,150,150 TITLE_BLUE=40,110
 
 # The status label Lbl_ravn at (29, 356) in GroupBox3, sized to its text:
 # "Рычаг находится в равновесии" takes 344 px, "Рычаг не уравновешен" less.
-status_balanced() {
+readonly STATUS_X=$(( GROUP3_X + 29 )) STATUS_Y=$(( GROUP3_Y + 356 ))
+status() {
+    local colour=$1 other=$2 long=$3
     cat <<EOF
-count 44 371 350 33 $GREEN 40 >= 60  status text green
-count 44 371 350 33 $RED 60 == 0     status text not red
-count 340 371 54 33 $GREEN 40 >= 5   status text as long as "Рычаг находится в равновесии"
+count $(( STATUS_X - 3 )) $(( STATUS_Y - 3 )) 350 33 $colour 40 >= 60  status text in its colour
+count $(( STATUS_X - 3 )) $(( STATUS_Y - 3 )) 350 33 $other 60 == 0  status text in no other colour
+count $(( STATUS_X + 293 )) $(( STATUS_Y - 3 )) 54 33 $colour 40 $long  status text as long as $4
 EOF
 }
-status_unbalanced() {
-    cat <<EOF
-count 44 371 350 33 $RED 40 >= 60    status text red
-count 44 371 350 33 $GREEN 60 == 0   status text not green
-count 340 371 54 33 $RED 40 == 0     status text shorter than the balanced one
-EOF
-}
+status_balanced() { status $GREEN $RED '>= 5' '"Рычаг находится в равновесии"'; }
+status_unbalanced() { status $RED $GREEN '== 0' '"Рычаг не уравновешен"'; }
 
 # The lever drawn at scene (70, 70): its bar crosses the columns between the
 # end holes at scene y 122.5 when level; tilted, the hole steps sit 10 px

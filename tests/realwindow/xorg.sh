@@ -5,6 +5,8 @@
 
 # The exit status that CTest reads as "skipped" (SKIP_RETURN_CODE).
 readonly XORG_SKIP=77
+# The folder of these helpers.
+XORG_HELPERS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 xorg_skip() {
     echo "SKIPPED: $*" >&2
@@ -68,15 +70,16 @@ xorg_stop() {
     XORG_PID=
 }
 
-# start_program EXECUTABLE: starts the program as from a desktop session (the
-# platform chosen by DISPLAY, a runtime folder of its own), with its standard
-# output and error in files; sets PROGRAM_PID and PROGRAM_STDERR. A program
-# still running when the script ends is stopped with the server.
+# start_program EXECUTABLE [NAME=VALUE...]: starts the program as from a
+# desktop session (the platform chosen by DISPLAY, a runtime folder of its
+# own, the environment variables given), with its standard output and error in
+# files; sets PROGRAM_PID and PROGRAM_STDERR. A program still running when the
+# script ends is stopped with the server.
 start_program() {
     local run=$XORG_DIR/run
     mkdir -p -m 700 "$run"
     PROGRAM_STDERR=$XORG_DIR/stderr
-    env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$run" "$1" >"$XORG_DIR/stdout" 2>"$PROGRAM_STDERR" &
+    env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$run" "${@:2}" "$1" >"$XORG_DIR/stdout" 2>"$PROGRAM_STDERR" &
     PROGRAM_PID=$!
 }
 
@@ -166,15 +169,52 @@ print(*image.getpixel((int(sys.argv[2]), int(sys.argv[3]))))
 PY
 }
 
+# expect_screen WINDOW WHAT: takes screenshots until one passes the checks of
+# pixels.py read from standard input (positions in the window's client area),
+# for 10 seconds at most: the program paints after it has handled an event,
+# at a time of its own. Fails with the checks that the last screenshot failed;
+# the screenshot that passed stays in SCREEN_SHOT. With REALWINDOW_SHOTS set to
+# a folder, the screenshot that passed, or the last one of a failed
+# expectation, is kept there, numbered and named after WHAT.
+expect_screen() {
+    local what=$2 checks=$XORG_DIR/checks x y width height
+    cat >"$checks"
+    read -r x y width height <<<"$(window_geometry "$1")"
+    SCREEN_SHOT=$XORG_DIR/screen.png
+    local limit=$(( $(date +%s) + 10 ))
+    until screenshot "$SCREEN_SHOT" \
+          && /usr/bin/python3 "$XORG_HELPERS/pixels.py" "$SCREEN_SHOT" "$x" "$y" <"$checks" >"$checks.failed"; do
+        if (( $(date +%s) >= limit )); then
+            keep_shot "failed - $what"
+            fail "$what:"$'\n'"$(cat "$checks.failed")"
+        fi
+    done
+    keep_shot "$what"
+}
+
+# keep_shot NAME: a copy of SCREEN_SHOT in REALWINDOW_SHOTS, numbered in order.
+keep_shot() {
+    [[ -n ${REALWINDOW_SHOTS:-} ]] || return 0
+    mkdir -p "$REALWINDOW_SHOTS"
+    KEPT_SHOTS=$(( ${KEPT_SHOTS:-0} + 1 ))
+    cp "$SCREEN_SHOT" "$REALWINDOW_SHOTS/$(printf %02d "$KEPT_SHOTS") ${1//\//-}.png"
+}
+
 # process_gone PID: true once the process has ended (reaped or not a child).
 process_gone() {
     ! kill -0 "$1" 2>/dev/null || [[ $(ps -o stat= -p "$1" 2>/dev/null) == Z* ]]
 }
 
-# fail MESSAGE: reports a failed check and ends the test, with what the
-# program under test wrote to its standard error (the file PROGRAM_STDERR).
+# fail MESSAGE: reports a failed check and ends the test, with the names of
+# the windows on the screen and what the program under test wrote to its
+# standard error (the file PROGRAM_STDERR).
 fail() {
     echo "FAILED: $*" >&2
+    local id names=
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        names+="  $(xdotool getwindowname "$id" 2>/dev/null)"$'\n'
+    done
+    [[ -n $names ]] && printf -- '--- the windows on the screen:\n%s' "$names" >&2
     if [[ -s ${PROGRAM_STDERR:-} ]]; then
         echo "--- the program's standard error:" >&2
         cat "$PROGRAM_STDERR" >&2

@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QWindow>
 
 namespace leverlab {
@@ -187,13 +186,27 @@ void TmainForm::showEvent(QShowEvent* e)
     m_shownOnce = true;
     const ScreenSize screen = m_services.display->primarySize();
     const Point at = centredPosition(screen.width, screen.height, kOuterWidth, kOuterHeight);
-    move(at.x, at.y);
-    // The window manager tells the frame's size only once the window is mapped.
-    QTimer::singleShot(0, this, [this] { setOuterSize(kOuterWidth, kOuterHeight); });
+    m_centredAt = QPoint(at.x, at.y);
+    move(m_centredAt);
+}
+
+void TmainForm::allowForFrame()
+{
+    // The window manager tells the frame's size only once it has framed the
+    // window. Then, once, the client area shrinks so that the outer size stays
+    // 1500 x 800, and the frame is put where the centring placed the window.
+    if (m_framed || !windowHandle() || windowHandle()->frameMargins().isNull())
+        return;
+    m_framed = true;
+    setOuterSize(kOuterWidth, kOuterHeight);
+    move(m_centredAt);
 }
 
 bool TmainForm::event(QEvent* e)
 {
+    if (m_shownOnce && (e->type() == QEvent::Move || e->type() == QEvent::Resize ||
+                        e->type() == QEvent::WindowActivate))
+        allowForFrame();
     // Activated with no control focused: the first control in the tab order
     // that takes the focus gets it, so Space or Enter at once presses it.
     if (e->type() == QEvent::WindowActivate && !focusWidget()) {

@@ -183,6 +183,7 @@ private:
     void checkRow(int row, TLabel* verdict);
     void setupTable();
     void setOuterSize(int width, int height);
+    void allowForFrame();
     TImage* holeTarget(Hole h) const;
     TImage* hangingWeight(Hole h) const;
 
@@ -196,6 +197,8 @@ private:
     QImage m_scene;
     ScenePictures m_scenePictures; // made from the picture holders by the first paint_st
     bool m_shownOnce = false;
+    bool m_framed = false;     // the window manager's frame has been allowed for
+    QPoint m_centredAt;        // where the outer frame's top-left corner belongs
 };
 
 // The one instance, set while it is being created.

@@ -392,9 +392,14 @@ void tst_accessibility::tableCells()
     QVERIFY(cell);
     QCOMPARE(cell->text(QAccessible::Name), name);
     QCOMPARE(cell->text(QAccessible::Description), description);
+    // Qt makes the header cells anew for each call and leaves them to the caller;
+    // handed to the accessibility cache, they are deleted through it.
     const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
+    const QString header = headers.size() == 1 ? headers.first()->text(QAccessible::Name) : QString();
+    for (QAccessibleInterface* h : headers)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(h));
     QCOMPARE(headers.size(), 1);
-    QCOMPARE(headers.first()->text(QAccessible::Name), columnHeader);
+    QCOMPARE(header, columnHeader);
 }
 
 // A cell reads as what it holds: typing changes its name, not its description.

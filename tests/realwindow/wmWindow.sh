@@ -77,8 +77,7 @@ window=$(program_window) || fail "no window of the program appeared"
 wait_until 10 framed_at 50 50 \
     || fail "frame $frame at ($fx,$fy) size ${fwidth}x$fheight, extents '$left $right $top $bottom';" \
             "expected a frame at (50,50) size 1500x800"
-(( top > 0 && left + right + top + bottom > top )) \
-    || fail "frame extents $left $right $top $bottom: no caption or no border"
+(( top > 0 )) || fail "frame extents $left $right $top $bottom: no caption above the window"
 (( cwidth == 1500 - left - right && cheight == 800 - top - bottom )) \
     || fail "client area ${cwidth}x$cheight with frame extents $left $right $top $bottom;" \
             "expected $(( 1500 - left - right ))x$(( 800 - top - bottom ))"

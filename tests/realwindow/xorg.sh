@@ -58,16 +58,40 @@ xorg_ready() {
 }
 
 xorg_stop() {
-    if [[ -n ${PROGRAM_PID:-} ]]; then
-        kill "$PROGRAM_PID" 2>/dev/null || true
-        wait "$PROGRAM_PID" 2>/dev/null || true
-    fi
+    local pid
+    for pid in ${PROGRAM_PID:-} ${WM_PID:-}; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     if [[ -n ${XORG_PID:-} ]] && kill -0 "$XORG_PID" 2>/dev/null; then
         kill "$XORG_PID"
         wait "$XORG_PID" 2>/dev/null || true
     fi
     [[ -n ${XORG_DIR:-} ]] && rm -rf "$XORG_DIR"
     XORG_PID=
+}
+
+# openbox_start: starts the openbox window manager on the server, with the
+# configuration of this folder (openbox-rc.xml) and a home of its own, and
+# waits until it manages the screen; it is stopped with the server. Skips the
+# test when openbox is not installed.
+openbox_start() {
+    command -v openbox >/dev/null || xorg_skip "openbox is not installed (openbox)"
+    command -v xprop >/dev/null || xorg_skip "xprop is not installed (x11-utils)"
+    mkdir -p "$XORG_DIR/wmhome"
+    HOME=$XORG_DIR/wmhome XDG_CONFIG_HOME=$XORG_DIR/wmhome XDG_CACHE_HOME=$XORG_DIR/wmhome \
+        openbox --sm-disable --config-file "$XORG_HELPERS/openbox-rc.xml" >"$XORG_DIR/openbox.log" 2>&1 &
+    WM_PID=$!
+    if ! wait_until 30 wm_ready; then
+        cat "$XORG_DIR/openbox.log" >&2
+        fail "openbox did not start managing the screen"
+    fi
+}
+
+# wm_ready: a window manager has announced itself on the root window.
+wm_ready() {
+    kill -0 "$WM_PID" 2>/dev/null || return 2
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 # start_program EXECUTABLE [NAME=VALUE...]: starts the program as from a

@@ -13,7 +13,7 @@ PACKAGES=(
     libgtest-dev googletest
     fonts-liberation2
     xserver-xorg-core xserver-xorg-video-dummy xdotool x11-xserver-utils
-    imagemagick python3 python3-pil locales
+    imagemagick python3 python3-pil locales openbox x11-utils
 )
 
 install_missing() {

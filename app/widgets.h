@@ -1,8 +1,8 @@
 #pragma once
 // The small set of controls the layout is made of, on top of Qt Widgets: an
 // image with a picture, a tag and a click; a label that lays its text out in
-// fixed lines; the page panel; the shape. Buttons, check box and group boxes
-// are Qt's own.
+// fixed lines; the page panel; the group box that draws only its frame; the
+// shape. Buttons and the check box are Qt's own.
 
 #include <QFrame>
 #include <QGroupBox>

@@ -1,6 +1,5 @@
 #include "layout.h"
 
-#include "picture.h"
 #include "stringGrid.h"
 
 #include <QCheckBox>
@@ -106,9 +105,9 @@ QHash<QString, QWidget*> buildLayout(QWidget* window, std::initializer_list<Layo
             w->setGeometry(c.left, c.top, c.width, c.height);
             if (c.picture) {
                 auto* img = static_cast<TImage*>(w);
-                img->setPicture(loadPicture(QString::fromLatin1(c.picture)));
+                img->setPictureFile(QString::fromLatin1(c.picture));
                 if (c.autoSize)
-                    img->resize(img->picture().size());
+                    img->resize(img->pictureSize());
             }
             applyText(w, c);
             if (c.accessibleName)

@@ -195,7 +195,6 @@ private:
     Services m_services;
     TLeverState m_lever;
     QImage m_scene;
-    ScenePictures m_scenePictures; // made from the picture holders by the first paint_st
     bool m_shownOnce = false;
     bool m_framed = false;     // the window manager's frame has been allowed for
     QPoint m_centredAt;        // where the outer frame's top-left corner belongs

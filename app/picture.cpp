@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include <QImageReader>
 #include <QList>
 
 #include <algorithm>
@@ -12,6 +13,13 @@ QImage loadPicture(const QString& resourcePath)
     QImage image(resourcePath);
     Q_ASSERT_X(!image.isNull(), "loadPicture", qPrintable(resourcePath));
     return image;
+}
+
+QSize pictureFileSize(const QString& resourcePath)
+{
+    const QSize size = QImageReader(resourcePath).size();
+    Q_ASSERT_X(size.isValid(), "pictureFileSize", qPrintable(resourcePath));
+    return size;
 }
 
 namespace {

@@ -8,6 +8,8 @@ namespace leverlab {
 
 // The picture at a resource path such as ":/weight1.gif", as stored.
 QImage loadPicture(const QString& resourcePath);
+// Its size, from the file's header alone.
+QSize pictureFileSize(const QString& resourcePath);
 
 // The picture with every black pixel left out, whatever its palette entry: how
 // a picture is shown or drawn transparent.

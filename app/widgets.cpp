@@ -57,25 +57,59 @@ bool TImage::isClickable() const
     return isSignalConnected(QMetaMethod::fromSignal(&TImage::clicked));
 }
 
+const QImage& TImage::picture() const
+{
+    if (!m_file.isNull()) {
+        m_picture = loadPicture(m_file);
+        m_file.clear();
+    }
+    return m_picture;
+}
+
 void TImage::setPicture(const QImage& picture)
 {
+    m_file = QString();
     m_picture = picture;
-    m_shown = m_transparent ? withoutBlack(picture) : picture;
+    m_shown = QImage();
+    m_shownMade = false;
     update();
+}
+
+void TImage::setPictureFile(const QString& resourcePath)
+{
+    setPicture(QImage());
+    m_file = resourcePath;
+}
+
+QSize TImage::pictureSize() const
+{
+    return m_file.isNull() ? m_picture.size() : pictureFileSize(m_file);
+}
+
+const QImage& TImage::shownPicture() const
+{
+    if (!m_shownMade) {
+        m_shown = m_transparent ? withoutBlack(picture()) : picture();
+        m_shownMade = true;
+    }
+    return m_shown;
 }
 
 void TImage::setTransparent(bool on)
 {
     m_transparent = on;
-    setPicture(m_picture);
+    m_shown = QImage();
+    m_shownMade = false;
+    update();
 }
 
 void TImage::paintEvent(QPaintEvent*)
 {
-    if (m_shown.isNull())
+    const QImage& shown = shownPicture();
+    if (shown.isNull())
         return;
     QPainter p(this);
-    p.drawImage(0, 0, m_shown);
+    p.drawImage(0, 0, shown);
 }
 
 void TImage::mousePressEvent(QMouseEvent* e)

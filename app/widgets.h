@@ -32,15 +32,24 @@ QColor toQColor(Colour c);
 // out where black when transparent) and raises clicked() when the left button
 // is pressed and released over it. Without a picture it draws nothing but
 // still takes clicks. Hidden, it draws nothing and takes none.
+// A picture given by its resource path is decoded when it is first needed (to
+// be drawn, copied or measured), so that pictures the first frame does not show
+// cost nothing at start-up.
 class TImage : public QWidget
 {
     Q_OBJECT
 public:
     explicit TImage(QWidget* parent = nullptr);
 
-    const QImage& picture() const { return m_picture; }
+    const QImage& picture() const;
     // The image's own copy of the picture; a transparent image leaves black out.
     void setPicture(const QImage& picture);
+    // The picture stored at a resource path such as ":/weight1.gif".
+    void setPictureFile(const QString& resourcePath);
+    // The picture's size, read from the file's header while it is not decoded.
+    QSize pictureSize() const;
+    // The picture as drawn: without its black when transparent.
+    const QImage& shownPicture() const;
     bool transparent() const { return m_transparent; }
     void setTransparent(bool on);
     int tag() const { return m_tag; }
@@ -57,8 +66,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    QImage m_picture;
-    QImage m_shown; // what paintEvent draws: the picture, black left out if transparent
+    mutable QString m_file; // resource path of a picture not decoded yet
+    mutable QImage m_picture;
+    mutable QImage m_shown; // the picture, black left out if transparent; made when first drawn
+    mutable bool m_shownMade = false;
     bool m_transparent = false;
     bool m_pressed = false;
     int m_tag = 0;

@@ -159,15 +159,17 @@ void TmainForm::proverka()
 
 void TmainForm::paint_st()
 {
-    if (m_scene.isNull()) {
+    if (m_scene.isNull())
         m_scene = QImage(kSceneWidth, kSceneHeight, QImage::Format_RGB32);
-        m_scenePictures = makeScenePictures(Img_r_ravn->picture(), Img_r_left->picture(),
-                                            Img_r_right->picture(), Img_ten->picture());
-    }
+    // The holders keep their pictures without black, made when first drawn: a
+    // tilted lever is decoded only when the lever first tilts.
+    const TImage* const lever = m_lever.ravn == kLeftDown    ? Img_r_left
+                                : m_lever.ravn == kRightDown ? Img_r_right
+                                                             : Img_r_ravn;
     // Img_osn lets go of the last scene first, so the bitmap is drawn over in
     // place rather than copied; it shows the new one once the handler returns.
     Img_osn->setPicture(QImage());
-    drawScene(m_scene, m_lever, CB->isChecked(), m_scenePictures);
+    drawScene(m_scene, m_lever, CB->isChecked(), lever->shownPicture(), Img_ten->shownPicture());
     Img_osn->setPicture(m_scene);
     updateAccessibleDescription(Img_osn, describeScene(m_lever, CB->isChecked()));
 }

@@ -1,7 +1,5 @@
 #include "scene.h"
 
-#include "picture.h"
-
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -222,23 +220,7 @@ const ArmLabel& armLabel(int number)
     return labels[number - 1];
 }
 
-const QImage& leverPicture(const ScenePictures& pictures, std::int32_t ravn)
-{
-    if (ravn == kLeftDown)
-        return pictures.leverLeftDown;
-    if (ravn == kRightDown)
-        return pictures.leverRightDown;
-    return pictures.leverLevel;
-}
-
 } // namespace
-
-ScenePictures makeScenePictures(const QImage& leverLevel, const QImage& leverLeftDown,
-                                const QImage& leverRightDown, const QImage& shadow)
-{
-    return {withoutBlack(leverLevel), withoutBlack(leverLeftDown), withoutBlack(leverRightDown),
-            withoutBlack(shadow)};
-}
 
 QString holeName(Hole h)
 {
@@ -274,17 +256,18 @@ QString describeScene(const TLeverState& s, bool showArms)
            QLatin1Char('.');
 }
 
-void drawScene(QImage& scene, TLeverState& s, bool showArms, const ScenePictures& pictures)
+void drawScene(QImage& scene, TLeverState& s, bool showArms, const QImage& lever,
+               const QImage& shadow)
 {
     Q_ASSERT(s.ravn >= kBalanced && s.ravn <= kRightDown);
     QPainter p(&scene);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, false);
 
     p.fillRect(scene.rect(), QColor(kWhite));
-    for (Pt shadow : kShadowsAt)
-        p.drawImage(at(shadow), pictures.shadow);
+    for (Pt place : kShadowsAt)
+        p.drawImage(at(place), shadow);
 
-    p.drawImage(at(kLeverAt), leverPicture(pictures, s.ravn));
+    p.drawImage(at(kLeverAt), lever);
     for (const StringRow& r : kStrings) {
         if (weightAt(s, r.hole) == 0)
             continue;

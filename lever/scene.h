@@ -12,22 +12,11 @@ namespace leverlab {
 inline constexpr int kSceneWidth = 641;
 inline constexpr int kSceneHeight = 473;
 
-// The pictures the scene draws, each with its black already left out. Made
-// once from the picture holders; every redraw reuses them.
-struct ScenePictures
-{
-    QImage leverLevel;
-    QImage leverLeftDown;
-    QImage leverRightDown;
-    QImage shadow;
-};
-
-ScenePictures makeScenePictures(const QImage& leverLevel, const QImage& leverLeftDown,
-                                const QImage& leverRightDown, const QImage& shadow);
-
-// Paints the whole of `scene` (kSceneWidth x kSceneHeight) for the state;
-// counts the arm labels in s.n_pl and returns it to 0.
-void drawScene(QImage& scene, TLeverState& s, bool showArms, const ScenePictures& pictures);
+// Paints the whole of `scene` (kSceneWidth x kSceneHeight) for the state, with
+// the lever picture of its tilt and the shadow, each with its black already
+// left out; counts the arm labels in s.n_pl and returns it to 0.
+void drawScene(QImage& scene, TLeverState& s, bool showArms, const QImage& lever,
+               const QImage& shadow);
 
 // "L1" to "L4", "P1" to "P4".
 QString holeName(Hole h);

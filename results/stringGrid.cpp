@@ -154,8 +154,10 @@ private:
     TStringGrid* m_grid;
 };
 
-TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(kRows, kColumns, parent)
+TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent)
 {
+    // The rows and columns are made once the headers are hidden: a shown
+    // header would be measured, in a bold font nothing draws.
     horizontalHeader()->hide();
     verticalHeader()->hide();
     // A section holds its cell and the grid line to its right or below.
@@ -185,6 +187,8 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(kRows, kColumns, parent
     setTabKeyNavigation(false);
     setItemDelegate(new CellDelegate(this));
 
+    setColumnCount(kColumns);
+    setRowCount(kRows);
     for (int row = 0; row < kRows; ++row)
         for (int col = 0; col < kColumns; ++col)
             setItem(row, col, new QTableWidgetItem);

@@ -8,12 +8,10 @@
 //  - a reset with eight weights on the lever.
 // Usage: leverlab_bench [--runs N] [--reps N] [--skip-startup]
 #include "application.h"
-#include "calculator.h"
-#include "displayMode.h"
+#include "benchServices.h"
 #include "firstPaint.h"
 #include "lesson.h"
 #include "mainUnit.h"
-#include "messageBoxes.h"
 #include "scene.h"
 #include "widgets.h"
 
@@ -22,7 +20,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <cstdio>
@@ -246,13 +243,8 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
 {
     TApplication app(argc, argv);
     applyLook(app);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = screen ? screen->size() : QSize();
-    auto display = makeFixedDisplayMode({size.width(), size.height()});
-    auto calculator = makeSystemCalculator();
-    SystemMessageBoxes boxes;
-    app.setMessageBoxes(&boxes);
-    TmainForm form({display.get(), calculator.get(), &boxes, U','});
+    bench::BenchServices system(app);
+    TmainForm form(system.services());
     std::printf("Qt %s, platform %s\n\n", qVersion(), qPrintable(QGuiApplication::platformName()));
 
     PaintCounter sceneCounter;

@@ -3,17 +3,14 @@
 // first paint. With --lesson the window first opens the experiment page, hangs
 // a weight on every hole and ticks the arm box, so the frame shows a busy scene.
 #include "application.h"
-#include "calculator.h"
-#include "displayMode.h"
+#include "benchServices.h"
 #include "firstPaint.h"
 #include "lesson.h"
 #include "mainUnit.h"
-#include "messageBoxes.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 
 #include <cstring>
 #include <memory>
@@ -27,15 +24,8 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.leverlab.Leverlab"));
     applyLook(app);
 
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = screen ? screen->size() : QSize();
-    auto display = makeFixedDisplayMode({size.width(), size.height()});
-    auto calculator = makeSystemCalculator();
-    SystemMessageBoxes boxes;
-    app.setMessageBoxes(&boxes);
-
-    const Services services{display.get(), calculator.get(), &boxes, U','};
-    auto form = std::make_unique<TmainForm>(services);
+    bench::BenchServices system(app);
+    auto form = std::make_unique<TmainForm>(system.services());
     if (lesson) {
         form->Button2Click(form->Button2);
         bench::hangEverywhere(*form);

@@ -1,0 +1,41 @@
+#pragma once
+// The system services of a benchmark window: the real message boxes and
+// calculator, and a display of the present screen's size that refuses every
+// mode, so that a benchmark never switches the screen.
+
+#include "application.h"
+#include "calculator.h"
+#include "displayMode.h"
+#include "mainUnit.h"
+#include "messageBoxes.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <memory>
+
+namespace leverlab::bench {
+
+struct BenchServices
+{
+    explicit BenchServices(TApplication& app)
+        : display(makeFixedDisplayMode(screenSize())), calculator(makeSystemCalculator())
+    {
+        app.setMessageBoxes(&boxes);
+    }
+
+    Services services() { return {display.get(), calculator.get(), &boxes, U','}; }
+
+    static ScreenSize screenSize()
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QSize size = screen ? screen->size() : QSize();
+        return {size.width(), size.height()};
+    }
+
+    std::unique_ptr<DisplayMode> display;
+    std::unique_ptr<CalculatorLauncher> calculator;
+    SystemMessageBoxes boxes;
+};
+
+} // namespace leverlab::bench

@@ -20,8 +20,7 @@ namespace leverlab::test {
 // Weights of the eight holes in the order L1, L2, L3, L4, P1, P2, P3, P4 [N].
 using Weights = std::array<int, 8>;
 
-inline constexpr std::array<Hole, 8> kHoles = {Hole::L1, Hole::L2, Hole::L3, Hole::L4,
-                                               Hole::P1, Hole::P2, Hole::P3, Hole::P4};
+inline constexpr const auto& kHoles = kAllHoles;
 inline constexpr const char* kHoleNames[] = {"L1", "L2", "L3", "L4", "P1", "P2", "P3", "P4"};
 
 inline int index(Hole h) { return static_cast<int>(h); }

@@ -50,14 +50,8 @@ TEST(X11DisplayModeFactory, NoServerAtTheNameGivesNoDisplay)
 }
 
 #ifdef _WIN32
-// The record goes to ChangeDisplaySettingsA as it is: it must be the system's
-// own DEVMODEA, field for field.
-static_assert(sizeof(DEVMODEA) == kDisplayModeRecordSize);
-static_assert(offsetof(DEVMODEA, dmSize) == kOffsetSize);
-static_assert(offsetof(DEVMODEA, dmFields) == kOffsetFields);
-static_assert(offsetof(DEVMODEA, dmPelsWidth) == kOffsetPelsWidth);
-static_assert(offsetof(DEVMODEA, dmPelsHeight) == kOffsetPelsHeight);
-static_assert(kFieldsWidthHeight == (DM_PELSWIDTH | DM_PELSHEIGHT));
+// The record goes to ChangeDisplaySettingsA as it is (the layout is asserted
+// where it is handed over): read back through DEVMODEA's own fields.
 
 TEST(WindowsDisplayModeRecord, ReadsAsADevmodeOfWidthAndHeightOnly)
 {

@@ -15,7 +15,17 @@ class QWidget;
 
 namespace leverlab {
 
-enum class ControlKind { Panel, GroupBox, Label, Image, Button, CheckBox, Grid, Shape };
+enum class ControlKind
+{
+    Panel,
+    GroupBox,
+    Label,
+    Image,
+    Button,
+    CheckBox,
+    Grid,
+    Shape
+};
 
 struct FontSpec
 {

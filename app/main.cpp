@@ -52,7 +52,8 @@ bool displayReachable()
 #ifdef Q_OS_WIN
     return true;
 #else
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+        qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
         return true;
 #ifdef LEVERLAB_HAVE_X11
     return makeX11DisplayMode() != nullptr;
@@ -68,7 +69,8 @@ int main(int argc, char** argv)
 {
     // Started where there is no display at all: say so plainly instead of aborting.
     if (!displayReachable()) {
-        std::fputs("leverlab: нет экрана, на котором можно показать окно (DISPLAY не задан или недоступен)\n",
+        std::fputs("leverlab: нет экрана, на котором можно показать окно (DISPLAY не задан или "
+                   "недоступен)\n",
                    stderr);
         return 1;
     }
@@ -88,11 +90,10 @@ int main(int argc, char** argv)
     // way, so that its destruction sets the display back.
     if (const int fd = installTerminationSignals(); fd >= 0) {
         auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, form.get());
-        QObject::connect(notifier, &QSocketNotifier::activated, form.get(),
-                         [window = form.get()] {
-                             acknowledgeTerminationSignals();
-                             window->close();
-                         });
+        QObject::connect(notifier, &QSocketNotifier::activated, form.get(), [window = form.get()] {
+            acknowledgeTerminationSignals();
+            window->close();
+        });
     }
     // The show command the program was started with is honoured at the first show.
     switch (startupShow()) {

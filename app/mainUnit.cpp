@@ -18,13 +18,14 @@ TmainForm* mainForm = nullptr;
 
 namespace {
 
-constexpr int kOuterWidth = 1500;  // [px], frame and caption included
-constexpr int kOuterHeight = 800;  // [px]
+constexpr int kOuterWidth = 1500; // [px], frame and caption included
+constexpr int kOuterHeight = 800; // [px]
 constexpr int kOpenPageWidth = 1225;
 constexpr std::uint16_t kRunWidth = 1600;
 constexpr std::uint16_t kRunHeight = 900;
 
-template <class T> void bindTo(T*& member, const QHash<QString, QWidget*>& controls, const char* name)
+template <class T>
+void bindTo(T*& member, const QHash<QString, QWidget*>& controls, const char* name)
 {
     member = qobject_cast<T*>(controls.value(QString::fromLatin1(name)));
     Q_ASSERT_X(member, "TmainForm", name);
@@ -49,7 +50,8 @@ TmainForm::TmainForm(const Services& services, QWidget* parent)
       m_services(services)
 {
     mainForm = this;
-    setWindowTitle(QStringLiteral(" Проверка правила равновесия рычага  (учебная лаборатория по физике)"));
+    setWindowTitle(
+        QStringLiteral(" Проверка правила равновесия рычага  (учебная лаборатория по физике)"));
     setWindowIcon(QIcon(QStringLiteral(":/icon48.png")));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);

@@ -196,8 +196,8 @@ private:
     TLeverState m_lever;
     QImage m_scene;
     bool m_shownOnce = false;
-    bool m_framed = false;     // the window manager's frame has been allowed for
-    QPoint m_centredAt;        // where the outer frame's top-left corner belongs
+    bool m_framed = false; // the window manager's frame has been allowed for
+    QPoint m_centredAt;    // where the outer frame's top-left corner belongs
 };
 
 // The one instance, set while it is being created.

@@ -18,7 +18,8 @@ class CentredBox : public QMessageBox
 public:
     // Owned by the active window, which takes the focus back when the box closes.
     CentredBox(Icon icon, const QString& text)
-        : QMessageBox(icon, applicationTitleText(), text, QMessageBox::Ok, QApplication::activeWindow())
+        : QMessageBox(icon, applicationTitleText(), text, QMessageBox::Ok,
+                      QApplication::activeWindow())
     {
         // A pasted cell text can reach the message: never read it as markup.
         setTextFormat(Qt::PlainText);
@@ -32,7 +33,8 @@ protected:
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect s = screen->geometry();
             const QSize outer = frameGeometry().size();
-            move(s.x() + (s.width() - outer.width()) / 2, s.y() + (s.height() - outer.height()) / 2);
+            move(s.x() + (s.width() - outer.width()) / 2,
+                 s.y() + (s.height() - outer.height()) / 2);
         }
     }
 };

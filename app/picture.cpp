@@ -51,8 +51,8 @@ QImage withoutBlack(const QImage& picture)
     static QList<std::pair<qint64, QImage>> made;
     constexpr qsizetype kKept = 16;
     const qint64 key = picture.cacheKey();
-    const auto found = std::find_if(made.cbegin(), made.cend(),
-                                    [key](const auto& m) { return m.first == key; });
+    const auto found =
+        std::find_if(made.cbegin(), made.cend(), [key](const auto& m) { return m.first == key; });
     if (found != made.cend())
         return found->second;
     if (made.size() == kKept)

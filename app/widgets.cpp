@@ -119,7 +119,8 @@ void TImage::mousePressEvent(QMouseEvent* e)
 
 void TImage::mouseReleaseEvent(QMouseEvent* e)
 {
-    const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    const bool click =
+        m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     m_pressed = false;
     if (click)
         Q_EMIT clicked();
@@ -297,7 +298,8 @@ void TPanel::paintEvent(QPaintEvent*)
 
 bool onCollapsedPage(const QWidget* w)
 {
-    for (const QWidget* p = w ? w->parentWidget() : nullptr; p && !p->isWindow(); p = p->parentWidget()) {
+    for (const QWidget* p = w ? w->parentWidget() : nullptr; p && !p->isWindow();
+         p = p->parentWidget()) {
         if (qobject_cast<const TPanel*>(p) && p->width() == 0)
             return true;
     }

@@ -12,7 +12,8 @@
 namespace leverlab {
 
 // Colours by the names the layout uses.
-enum class Colour {
+enum class Colour
+{
     WindowText,
     White,
     Black,
@@ -123,7 +124,11 @@ class TPanel : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Border { Flat, Sunken };
+    enum class Border
+    {
+        Flat,
+        Sunken
+    };
     explicit TPanel(QWidget* parent = nullptr);
     Border border() const { return m_border; }
     void setBorder(Border b);

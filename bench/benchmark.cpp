@@ -104,7 +104,8 @@ ChildRun runChild(const std::string& path, const std::vector<std::string>& args)
 
     const auto mark = text.find("firstpaint ");
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || mark == std::string::npos) {
-        std::fprintf(stderr, "%s did not reach its first paint (status %d)\n", path.c_str(), status);
+        std::fprintf(stderr, "%s did not reach its first paint (status %d)\n", path.c_str(),
+                     status);
         std::exit(2);
     }
     const long long painted = std::stoll(text.substr(mark + 11));
@@ -136,7 +137,8 @@ std::string spread(const Summary& s, const char* unit, int digits)
 
 void printTable(const std::vector<Row>& rows)
 {
-    std::printf("| Figure | Lab: median (p10–p90) | Reference: median (p10–p90) | Ratio | Goal | Met |\n");
+    std::printf(
+        "| Figure | Lab: median (p10–p90) | Reference: median (p10–p90) | Ratio | Goal | Met |\n");
     std::printf("|---|---|---|---|---|---|\n");
     for (const Row& r : rows)
         std::printf("| %s | %s | %s | %s | %s | %s |\n", r.figure.c_str(), r.lab.c_str(),
@@ -194,7 +196,8 @@ void startupFigures(const std::filesystem::path& dir, int runs, std::vector<Row>
     const std::string n = " (" + std::to_string(runs) + " starts each)";
     ratioRow("Start-up to first frame, spawn to exit" + n, labWall, bareWall, "ms", 1, 1.2);
     ratioRow("Start-up, spawn to first paint event", labFirst, bareFirst, "ms", 1, 1.2);
-    ratioRow("Start-up with a busy experiment page, spawn to exit", lessonWall, bareWall, "ms", 1, 0);
+    ratioRow("Start-up with a busy experiment page, spawn to exit", lessonWall, bareWall, "ms", 1,
+             0);
     ratioRow("Peak memory (max RSS), title page", labRss, bareRss, "MiB", 1, 1.3);
     ratioRow("Peak memory (max RSS), busy experiment page", lessonRss, bareRss, "MiB", 1, 1.3);
 }
@@ -260,11 +263,14 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
     }
 
     QImage bitmap(kSceneWidth, kSceneHeight, QImage::Format_RGB32);
-    const Summary fill = measure(reps, [] {}, [&] { bitmap.fill(Qt::white); });
-    const Summary fillRect = measure(reps, [] {}, [&] {
-        QPainter p(&bitmap);
-        p.fillRect(bitmap.rect(), Qt::white);
-    });
+    const Summary fill = measure(
+        reps, [] {}, [&] { bitmap.fill(Qt::white); });
+    const Summary fillRect = measure(
+        reps, [] {},
+        [&] {
+            QPainter p(&bitmap);
+            p.fillRect(bitmap.rect(), Qt::white);
+        });
 
     const Summary paintEmpty = measure(reps, flush, [&] { form.paint_st(); });
     hangEverywhere(form);
@@ -289,8 +295,13 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
         form.Img_L2DClick(form.Img_L2D);
         flush();
     };
-    const Summary hangAlone = measure(reps, [&] { takeOffL2(); pickUp3(); },
-                                      [&] { form.Img_L2DClick(form.Img_L2D); });
+    const Summary hangAlone = measure(
+        reps,
+        [&] {
+            takeOffL2();
+            pickUp3();
+        },
+        [&] { form.Img_L2DClick(form.Img_L2D); });
     // Paints of the scene inside the timed steps, per step.
     const int runsPerMeasure = reps + std::max(1, reps / 10);
     int paintsInSteps = 0;
@@ -299,10 +310,16 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
         flush();
         paintsInSteps += sceneCounter.paints - before;
     };
-    const Summary hang = measure(reps, [&] { takeOffL2(); pickUp3(); }, [&] {
-        form.Img_L2DClick(form.Img_L2D);
-        countedFlush();
-    });
+    const Summary hang = measure(
+        reps,
+        [&] {
+            takeOffL2();
+            pickUp3();
+        },
+        [&] {
+            form.Img_L2DClick(form.Img_L2D);
+            countedFlush();
+        });
     const double hangPaints = double(paintsInSteps) / runsPerMeasure;
     paintsInSteps = 0;
     const Summary takeOff = measure(reps, hangL2, [&] {
@@ -313,10 +330,16 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
     takeOffL2();
 
     const int resetReps = std::max(50, reps / 4);
-    const Summary reset = measure(resetReps, [&] { hangEverywhere(form); flush(); }, [&] {
-        form.Button7Click(form.Button7);
-        flush();
-    });
+    const Summary reset = measure(
+        resetReps,
+        [&] {
+            hangEverywhere(form);
+            flush();
+        },
+        [&] {
+            form.Button7Click(form.Button7);
+            flush();
+        });
 
     const auto absolute = [&](const std::string& figure, const Summary& s, double goalUs,
                               const std::string& note) {

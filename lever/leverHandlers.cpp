@@ -37,7 +37,8 @@ void describeHole(TImage* target, TImage* hanging, Hole h, int weight)
         updateAccessibleName(hanging, QStringLiteral("Нет гири в отверстии %1").arg(hole));
         return;
     }
-    updateAccessibleName(target, QStringLiteral("Отверстие %1, висит гиря %2 Н").arg(hole).arg(weight));
+    updateAccessibleName(target,
+                         QStringLiteral("Отверстие %1, висит гиря %2 Н").arg(hole).arg(weight));
     updateAccessibleName(hanging, QStringLiteral("Гиря %1 Н в отверстии %2").arg(weight).arg(hole));
 }
 
@@ -111,28 +112,88 @@ void TmainForm::takeOff(Hole hole)
     paint_st();
 }
 
-void TmainForm::Img_g1Click(QObject* Sender) { pickUp(static_cast<TImage*>(Sender)); }
-void TmainForm::Img_g2Click(QObject* Sender) { pickUp(static_cast<TImage*>(Sender)); }
-void TmainForm::Img_g3Click(QObject* Sender) { pickUp(static_cast<TImage*>(Sender)); }
-void TmainForm::Img_g4Click(QObject* Sender) { pickUp(static_cast<TImage*>(Sender)); }
+void TmainForm::Img_g1Click(QObject* Sender)
+{
+    pickUp(static_cast<TImage*>(Sender));
+}
+void TmainForm::Img_g2Click(QObject* Sender)
+{
+    pickUp(static_cast<TImage*>(Sender));
+}
+void TmainForm::Img_g3Click(QObject* Sender)
+{
+    pickUp(static_cast<TImage*>(Sender));
+}
+void TmainForm::Img_g4Click(QObject* Sender)
+{
+    pickUp(static_cast<TImage*>(Sender));
+}
 
-void TmainForm::Img_L1DClick(QObject*) { hang(Hole::L1); }
-void TmainForm::Img_L2DClick(QObject*) { hang(Hole::L2); }
-void TmainForm::Img_L3DClick(QObject*) { hang(Hole::L3); }
-void TmainForm::Img_L4DClick(QObject*) { hang(Hole::L4); }
-void TmainForm::Img_P1DClick(QObject*) { hang(Hole::P1); }
-void TmainForm::Img_P2DClick(QObject*) { hang(Hole::P2); }
-void TmainForm::Img_P3DClick(QObject*) { hang(Hole::P3); }
-void TmainForm::Img_P4DClick(QObject*) { hang(Hole::P4); }
+void TmainForm::Img_L1DClick(QObject*)
+{
+    hang(Hole::L1);
+}
+void TmainForm::Img_L2DClick(QObject*)
+{
+    hang(Hole::L2);
+}
+void TmainForm::Img_L3DClick(QObject*)
+{
+    hang(Hole::L3);
+}
+void TmainForm::Img_L4DClick(QObject*)
+{
+    hang(Hole::L4);
+}
+void TmainForm::Img_P1DClick(QObject*)
+{
+    hang(Hole::P1);
+}
+void TmainForm::Img_P2DClick(QObject*)
+{
+    hang(Hole::P2);
+}
+void TmainForm::Img_P3DClick(QObject*)
+{
+    hang(Hole::P3);
+}
+void TmainForm::Img_P4DClick(QObject*)
+{
+    hang(Hole::P4);
+}
 
-void TmainForm::Img_L1Click(QObject*) { takeOff(Hole::L1); }
-void TmainForm::Img_L2Click(QObject*) { takeOff(Hole::L2); }
-void TmainForm::Img_L3Click(QObject*) { takeOff(Hole::L3); }
-void TmainForm::Img_L4Click(QObject*) { takeOff(Hole::L4); }
-void TmainForm::Img_P1Click(QObject*) { takeOff(Hole::P1); }
-void TmainForm::Img_P2Click(QObject*) { takeOff(Hole::P2); }
-void TmainForm::Img_P3Click(QObject*) { takeOff(Hole::P3); }
-void TmainForm::Img_P4Click(QObject*) { takeOff(Hole::P4); }
+void TmainForm::Img_L1Click(QObject*)
+{
+    takeOff(Hole::L1);
+}
+void TmainForm::Img_L2Click(QObject*)
+{
+    takeOff(Hole::L2);
+}
+void TmainForm::Img_L3Click(QObject*)
+{
+    takeOff(Hole::L3);
+}
+void TmainForm::Img_L4Click(QObject*)
+{
+    takeOff(Hole::L4);
+}
+void TmainForm::Img_P1Click(QObject*)
+{
+    takeOff(Hole::P1);
+}
+void TmainForm::Img_P2Click(QObject*)
+{
+    takeOff(Hole::P2);
+}
+void TmainForm::Img_P3Click(QObject*)
+{
+    takeOff(Hole::P3);
+}
+void TmainForm::Img_P4Click(QObject*)
+{
+    takeOff(Hole::P4);
+}
 
 void TmainForm::CBClick(QObject*)
 {

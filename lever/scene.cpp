@@ -81,25 +81,68 @@ struct ArmRow
 };
 constexpr int kArmPenWidth = 2;
 constexpr ArmRow kArms[] = {
-    {Hole::L1, kGreen, {320, 80}, {260, 80}, {{315, 75}, {320, 80}, {315, 85}},
-     {{265, 75}, {260, 80}, {265, 85}}, {238, 70}},
-    {Hole::L2, kBlue, {320, 60}, {201, 60}, {{315, 55}, {320, 60}, {315, 65}},
-     {{206, 55}, {201, 60}, {206, 65}}, {179, 50}},
-    {Hole::L3, kGray, {320, 40}, {142, 40}, {{315, 35}, {320, 40}, {315, 45}},
-     {{147, 35}, {142, 40}, {147, 45}}, {120, 30}},
-    {Hole::L4, kMaroon, {320, 20}, {80, 20}, {{315, 15}, {320, 20}, {315, 25}},
-     {{85, 15}, {80, 20}, {85, 25}}, {58, 10}},
-    {Hole::P1, kRed, {322, 80}, {380, 80}, {{327, 75}, {322, 80}, {327, 85}},
-     {{375, 75}, {380, 80}, {375, 85}}, {384, 70}},
-    {Hole::P2, kNavy, {322, 60}, {440, 60}, {{327, 55}, {322, 60}, {327, 65}},
-     {{435, 55}, {440, 60}, {435, 65}}, {444, 50}},
-    {Hole::P3, kBlue, {322, 40}, {500, 40}, {{327, 35}, {322, 40}, {327, 45}},
-     {{495, 35}, {500, 40}, {495, 45}}, {504, 30}},
-    {Hole::P4, kGreen, {322, 20}, {560, 20}, {{327, 15}, {322, 20}, {327, 25}},
-     {{555, 15}, {560, 20}, {555, 25}}, {564, 10}},
+    {Hole::L1,
+     kGreen,
+     {320, 80},
+     {260, 80},
+     {{315, 75}, {320, 80}, {315, 85}},
+     {{265, 75}, {260, 80}, {265, 85}},
+     {238, 70}},
+    {Hole::L2,
+     kBlue,
+     {320, 60},
+     {201, 60},
+     {{315, 55}, {320, 60}, {315, 65}},
+     {{206, 55}, {201, 60}, {206, 65}},
+     {179, 50}},
+    {Hole::L3,
+     kGray,
+     {320, 40},
+     {142, 40},
+     {{315, 35}, {320, 40}, {315, 45}},
+     {{147, 35}, {142, 40}, {147, 45}},
+     {120, 30}},
+    {Hole::L4,
+     kMaroon,
+     {320, 20},
+     {80, 20},
+     {{315, 15}, {320, 20}, {315, 25}},
+     {{85, 15}, {80, 20}, {85, 25}},
+     {58, 10}},
+    {Hole::P1,
+     kRed,
+     {322, 80},
+     {380, 80},
+     {{327, 75}, {322, 80}, {327, 85}},
+     {{375, 75}, {380, 80}, {375, 85}},
+     {384, 70}},
+    {Hole::P2,
+     kNavy,
+     {322, 60},
+     {440, 60},
+     {{327, 55}, {322, 60}, {327, 65}},
+     {{435, 55}, {440, 60}, {435, 65}},
+     {444, 50}},
+    {Hole::P3,
+     kBlue,
+     {322, 40},
+     {500, 40},
+     {{327, 35}, {322, 40}, {327, 45}},
+     {{495, 35}, {500, 40}, {495, 45}},
+     {504, 30}},
+    {Hole::P4,
+     kGreen,
+     {322, 20},
+     {560, 20},
+     {{327, 15}, {322, 20}, {327, 25}},
+     {{555, 15}, {560, 20}, {555, 25}},
+     {564, 10}},
 };
 
-constexpr bool sameSpot(Pt a, Pt b) { return a.x == b.x && a.y == b.y; }
+constexpr bool sameSpot(Pt a, Pt b)
+{
+    return a.x == b.x && a.y == b.y;
+}
 
 // Shaft of hole k at y = 100 - 20 k; heads 5 px back along the shaft and 5 px
 // to either side; labels 10 px above the shaft, 22 px left of the hole end on
@@ -130,7 +173,10 @@ static_assert(armsFollowTheirRules());
 constexpr Pt kAxisFrom{320, 0};
 constexpr Pt kAxisTo{320, 100};
 
-QPoint at(Pt p) { return {p.x, p.y}; }
+QPoint at(Pt p)
+{
+    return {p.x, p.y};
+}
 
 QPen pen(QRgb colour, int width)
 {
@@ -229,7 +275,7 @@ QString holeName(Hole h)
 
 QString describeScene(const TLeverState& s, bool showArms)
 {
-    QString text = s.ravn == kBalanced ? QStringLiteral("Рычаг в равновесии.")
+    QString text = s.ravn == kBalanced   ? QStringLiteral("Рычаг в равновесии.")
                    : s.ravn == kLeftDown ? QStringLiteral("Рычаг опущен влево.")
                                          : QStringLiteral("Рычаг опущен вправо.");
     if (allHolesEmpty(s))
@@ -250,7 +296,8 @@ QString describeScene(const TLeverState& s, bool showArms)
     QStringList arms;
     for (const ArmRow& a : kArms) {
         if (weightAt(s, a.hole) != 0)
-            arms << QStringLiteral("L%1 до отверстия %2").arg(arms.size() + 1).arg(holeName(a.hole));
+            arms
+                << QStringLiteral("L%1 до отверстия %2").arg(arms.size() + 1).arg(holeName(a.hole));
     }
     return text + QStringLiteral(" Показаны плечи: ") + arms.join(QStringLiteral(", ")) +
            QLatin1Char('.');

@@ -55,7 +55,8 @@ class CellDelegate : public QStyledItemDelegate
 public:
     explicit CellDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    void paint(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
     {
         const bool selected = option.state & QStyle::State_Selected;
         const QPalette::ColorGroup group =
@@ -65,7 +66,8 @@ public:
         if (selected)
             p->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
         p->setFont(option.font);
-        p->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        p->setPen(
+            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
         const QFontMetrics fm(option.font);
         p->drawText(option.rect.left() + TStringGrid::kTextInset,
                     option.rect.top() + TStringGrid::kTextInset + fm.ascent(),
@@ -75,7 +77,8 @@ public:
             focus.QStyleOption::operator=(option);
             focus.rect = option.rect.adjusted(1, 1, -1, -1);
             focus.state |= QStyle::State_KeyboardFocusChange;
-            focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+            focus.backgroundColor =
+                option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
             m_grid->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, p, m_grid);
         }
         p->restore();
@@ -109,7 +112,8 @@ public:
         }
     }
 
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override
     {
         model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
     }
@@ -129,7 +133,8 @@ protected:
                 auto* key = static_cast<QKeyEvent*>(event);
                 if (const auto text = m_grid->typedText(*key); text && *text != key->text()) {
                     if (!text->isEmpty()) {
-                        QKeyEvent replaced(QEvent::KeyPress, keyFor(*text), key->modifiers(), *text);
+                        QKeyEvent replaced(QEvent::KeyPress, keyFor(*text), key->modifiers(),
+                                           *text);
                         QCoreApplication::sendEvent(editor, &replaced);
                     }
                     return true;

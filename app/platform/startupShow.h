@@ -5,7 +5,12 @@
 
 namespace leverlab {
 
-enum class StartupShow { Normal, Maximized, Minimized };
+enum class StartupShow
+{
+    Normal,
+    Maximized,
+    Minimized
+};
 
 StartupShow startupShow();
 

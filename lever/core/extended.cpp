@@ -19,7 +19,8 @@ double roundToDouble(const Extended& x)
     // significand set. The double keeps 53 of its bits, fewer where the result
     // is subnormal (below 2^-1022); the rest decide the rounding, ties to even.
     int exponent = 0;
-    const Extended fraction = boost::multiprecision::frexp(boost::multiprecision::abs(x), &exponent);
+    const Extended fraction =
+        boost::multiprecision::frexp(boost::multiprecision::abs(x), &exponent);
     const auto significand = boost::multiprecision::ldexp(fraction, 64).convert_to<std::uint64_t>();
     exponent -= 1; // now |x| lies in [2^exponent, 2^(exponent + 1))
 

@@ -20,10 +20,10 @@
 // therefore includes this header.
 namespace boost::multiprecision::backends {
 
-using LeverlabExtendedBackend =
-    cpp_bin_float<64, digit_base_2, void, std::int16_t, -16382, 16383>;
+using LeverlabExtendedBackend = cpp_bin_float<64, digit_base_2, void, std::int16_t, -16382, 16383>;
 
-inline bool leverlabMendFarDifference(LeverlabExtendedBackend& res, const LeverlabExtendedBackend& a,
+inline bool leverlabMendFarDifference(LeverlabExtendedBackend& res,
+                                      const LeverlabExtendedBackend& a,
                                       const LeverlabExtendedBackend& b, bool subtracting)
 {
     using B = LeverlabExtendedBackend;

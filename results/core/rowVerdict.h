@@ -6,7 +6,12 @@
 
 namespace leverlab {
 
-enum class Verdict { Correct, Wrong, Incomplete };
+enum class Verdict
+{
+    Correct,
+    Wrong,
+    Incomplete
+};
 
 // cells: the texts of F1, L1, F2, L2, M1, M2 (UTF-8). leftMoment: M_L.
 // Throws ConvertError for the first text that is no number (in the order F1,

@@ -43,7 +43,7 @@ namespace {
 
 using boost::multiprecision::cpp_int;
 
-constexpr int kExactPowers = 27;        // 10^27 = 2^27 x 5^27 and 5^27 < 2^64
+constexpr int kExactPowers = 27;         // 10^27 = 2^27 x 5^27 and 5^27 < 2^64
 constexpr std::size_t kShortDigits = 19; // 10^19 - 1 < 2^64
 constexpr std::size_t kMostDigits = 12000;
 constexpr std::int64_t kExponentCap = 1'000'000'000'000'000LL;
@@ -111,7 +111,8 @@ Extended shortValue(const std::string& digits, std::int64_t power)
     Extended n = 0;
     for (char d : digits)
         n = n * 10 + (d - '0');
-    const Extended& scale = exactPowersOfTen()[static_cast<std::size_t>(power < 0 ? -power : power)];
+    const Extended& scale =
+        exactPowersOfTen()[static_cast<std::size_t>(power < 0 ? -power : power)];
     return power < 0 ? n / scale : n * scale;
 }
 
@@ -146,9 +147,8 @@ std::optional<Extended> exactValue(const std::string& digits, std::int64_t power
     } else {
         const cpp_int den = boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(-power));
         // Enough quotient bits (at least 66) for the 64 kept, the half and the rest.
-        const std::int64_t shift =
-            std::max<std::int64_t>(0, 66 + static_cast<std::int64_t>(msb(den)) -
-                                          static_cast<std::int64_t>(msb(n)));
+        const std::int64_t shift = std::max<std::int64_t>(
+            0, 66 + static_cast<std::int64_t>(msb(den)) - static_cast<std::int64_t>(msb(n)));
         const cpp_int num = n << static_cast<unsigned>(shift);
         cpp_int remainder;
         boost::multiprecision::divide_qr(num, den, x, remainder);
@@ -231,7 +231,8 @@ Extended textToNumber(std::string_view utf8Text, char32_t separator)
         if (i == t.size() || !isDigit(t[i]))
             throw ConvertError(whole);
         while (i < t.size() && isDigit(t[i])) {
-            exponent = std::min(kExponentCap, exponent * 10 + static_cast<std::int64_t>(t[i] - U'0'));
+            exponent =
+                std::min(kExponentCap, exponent * 10 + static_cast<std::int64_t>(t[i] - U'0'));
             ++i;
         }
         if (exponentNegative)
@@ -263,7 +264,8 @@ Extended textToNumber(std::string_view utf8Text, char32_t separator)
         if (magnitude < -4932) // below 10^-4933, under the smallest normal extended
             return zero;
         if (digits.size() > kMostDigits) {
-            const bool restNonZero = digits.find_first_not_of('0', kMostDigits) != std::string::npos;
+            const bool restNonZero =
+                digits.find_first_not_of('0', kMostDigits) != std::string::npos;
             power += static_cast<std::int64_t>(digits.size() - kMostDigits);
             digits.erase(kMostDigits);
             if (restNonZero) {

@@ -395,7 +395,8 @@ void tst_accessibility::tableCells()
     // Qt makes the header cells anew for each call and leaves them to the caller;
     // handed to the accessibility cache, they are deleted through it.
     const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
-    const QString header = headers.size() == 1 ? headers.first()->text(QAccessible::Name) : QString();
+    const QString header =
+        headers.size() == 1 ? headers.first()->text(QAccessible::Name) : QString();
     for (QAccessibleInterface* h : headers)
         QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(h));
     QCOMPARE(headers.size(), 1);

@@ -14,7 +14,7 @@ TEST(DisplayModeRecord, HoldsSizeFieldsWidthAndHeightLittleEndianAndZerosElsewhe
     const DisplayModeRecord r = makeDisplayModeRecord(1600, 900);
     DisplayModeRecord expected{};
     expected[36] = 156;
-    expected[42] = 0x18; // fields mask 0x00180000
+    expected[42] = 0x18;  // fields mask 0x00180000
     expected[108] = 0x40; // 1600 = 0x0640
     expected[109] = 0x06;
     expected[112] = 0x84; // 900 = 0x0384
@@ -62,12 +62,9 @@ TEST(WindowPlacement, CentresAndKeepsTheTopLeftCornerOnTheScreen)
         int sw, sh, ww, wh;
         Point expected;
     } cases[] = {
-        {1600, 900, 1500, 800, {50, 50}},
-        {1920, 1080, 1500, 800, {210, 140}},
-        {1601, 901, 1500, 800, {50, 50}},
-        {1024, 768, 1500, 800, {0, 0}},
-        {1500, 700, 1500, 800, {0, 0}},
-        {1399, 900, 1500, 800, {0, 50}},
+        {1600, 900, 1500, 800, {50, 50}}, {1920, 1080, 1500, 800, {210, 140}},
+        {1601, 901, 1500, 800, {50, 50}}, {1024, 768, 1500, 800, {0, 0}},
+        {1500, 700, 1500, 800, {0, 0}},   {1399, 900, 1500, 800, {0, 50}},
         {1500, 800, 1500, 800, {0, 0}},
     };
     for (const auto& c : cases)

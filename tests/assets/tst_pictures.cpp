@@ -75,7 +75,8 @@ GifFacts parseGif(const QByteArray& data)
     if (screenFlags & 0x80) {
         const int entries = 2 << (screenFlags & 7);
         for (int i = 0; i < entries; ++i, pos += 3)
-            gif.palette.push_back(qRgb(byteAt(data, pos), byteAt(data, pos + 1), byteAt(data, pos + 2)));
+            gif.palette.push_back(
+                qRgb(byteAt(data, pos), byteAt(data, pos + 1), byteAt(data, pos + 2)));
     }
     while (pos < data.size()) {
         const unsigned block = byteAt(data, pos);
@@ -114,7 +115,8 @@ bool isOpaqueBlack(QRgb pixel)
 
 bool isWhiteHole(QRgb pixel)
 {
-    return qAlpha(pixel) == 255 && qRed(pixel) >= 250 && qGreen(pixel) >= 250 && qBlue(pixel) >= 250;
+    return qAlpha(pixel) == 255 && qRed(pixel) >= 250 && qGreen(pixel) >= 250 &&
+           qBlue(pixel) >= 250;
 }
 
 struct Blob
@@ -122,7 +124,7 @@ struct Blob
     double cx = 0;
     double cy = 0;
     int pixels = 0;
-    bool enclosed = true;  // every 4-neighbour is either in the blob or opaque
+    bool enclosed = true; // every 4-neighbour is either in the blob or opaque
 };
 
 // The white holes of a lever picture, 4-connected, left to right.
@@ -207,7 +209,7 @@ void tst_pictures::gifContainer_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("paletteSize");
-    QTest::addColumn<int>("transparentIndex");  // -1: any index, as long as it is black
+    QTest::addColumn<int>("transparentIndex"); // -1: any index, as long as it is black
     QTest::addColumn<bool>("blackCorners");
 
     for (int digit = 1; digit <= 4; ++digit) {
@@ -217,7 +219,8 @@ void tst_pictures::gifContainer_data()
     for (const char* name : {"lever_level.gif", "lever_left.gif", "lever_right.gif"})
         QTest::addRow("%s", name) << QString::fromLatin1(name) << QSize(leverWidth, leverHeight)
                                   << -1 << -1 << false;
-    QTest::addRow("shadow.gif") << QStringLiteral("shadow.gif") << QSize(53, 39) << -1 << -1 << true;
+    QTest::addRow("shadow.gif") << QStringLiteral("shadow.gif") << QSize(53, 39) << -1 << -1
+                                << true;
     QTest::addRow("title.gif: 32 colours, index 31 transparent")
         << QStringLiteral("title.gif") << QSize(355, 80) << 32 << 31 << false;
 }
@@ -282,11 +285,14 @@ void tst_pictures::weightHook()
     for (int y = 0; y <= 2; ++y) {
         const auto span = opaqueSpan(image, y, 0, image.width() - 1);
         QVERIFY2(span, qPrintable(QStringLiteral("row %1 is empty").arg(y)));
-        QVERIFY2(std::abs((span->first + span->second) / 2.0 - 22) <= 0.5,
-                 qPrintable(QStringLiteral("row %1 spans %2..%3").arg(y).arg(span->first).arg(span->second)));
+        QVERIFY2(
+            std::abs((span->first + span->second) / 2.0 - 22) <= 0.5,
+            qPrintable(
+                QStringLiteral("row %1 spans %2..%3").arg(y).arg(span->first).arg(span->second)));
     }
     for (int y = 3; y <= 7; ++y)
-        QVERIFY2(isTransparent(image, 22, y), qPrintable(QStringLiteral("row %1 hides the string").arg(y)));
+        QVERIFY2(isTransparent(image, 22, y),
+                 qPrintable(QStringLiteral("row %1 hides the string").arg(y)));
     QVERIFY(!isTransparent(image, 22, 8) || !isTransparent(image, 22, 9));
     QVERIFY(!isTransparent(image, 22, image.height() - 2));
 }
@@ -294,7 +300,7 @@ void tst_pictures::weightHook()
 void tst_pictures::leverHoles_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("dropPerHole");  // how far hole i lies below the middle, per step 4 - i
+    QTest::addColumn<int>("dropPerHole"); // how far hole i lies below the middle, per step 4 - i
     QTest::addRow("level") << QStringLiteral("lever_level.gif") << 0;
     QTest::addRow("left end down") << QStringLiteral("lever_left.gif") << 10;
     QTest::addRow("right end down") << QStringLiteral("lever_right.gif") << -10;
@@ -317,7 +323,11 @@ void tst_pictures::leverHoles()
         const Blob& hole = holes[size_t(i)];
         QVERIFY2(std::abs(hole.cx - x) < 1 && std::abs(hole.cy - y) < 1,
                  qPrintable(QStringLiteral("hole %1 at (%2, %3), wanted (%4, %5)")
-                                .arg(i).arg(hole.cx).arg(hole.cy).arg(x).arg(y)));
+                                .arg(i)
+                                .arg(hole.cx)
+                                .arg(hole.cy)
+                                .arg(x)
+                                .arg(y)));
         QVERIFY2(hole.enclosed, qPrintable(QStringLiteral("hole %1 touches the outside").arg(i)));
         QVERIFY(hole.pixels >= 9 && hole.pixels <= 64);
     }
@@ -334,8 +344,11 @@ void tst_pictures::levelBarAndFulcrum()
         for (int y = 0; y < 64; ++y) {
             const bool inBar = y >= 44 && y <= 61;
             if (isTransparent(level, x, y) == inBar)
-                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) %3").arg(x).arg(y).arg(
-                    inBar ? "is missing from the bar" : "lies outside the bar")));
+                QFAIL(qPrintable(
+                    QStringLiteral("pixel (%1, %2) %3")
+                        .arg(x)
+                        .arg(y)
+                        .arg(inBar ? "is missing from the bar" : "lies outside the bar")));
         }
     }
 
@@ -345,7 +358,8 @@ void tst_pictures::levelBarAndFulcrum()
     const auto base = opaqueSpan(level, 85, 0, leverWidth - 1);
     QVERIFY(base);
     const int baseWidth = base->second - base->first + 1;
-    QVERIFY2(std::abs(baseWidth - 35) <= 2, qPrintable(QStringLiteral("base %1 px wide").arg(baseWidth)));
+    QVERIFY2(std::abs(baseWidth - 35) <= 2,
+             qPrintable(QStringLiteral("base %1 px wide").arg(baseWidth)));
     QVERIFY(std::abs((base->first + base->second) / 2.0 - fulcrumColumn) <= 1);
     for (int y = 86; y < leverHeight; ++y)
         QVERIFY2(!opaqueSpan(level, y, 0, leverWidth - 1),
@@ -356,7 +370,10 @@ void tst_pictures::levelBarAndFulcrum()
         for (int y = 64; y <= 85; ++y) {
             for (int x = base->first; x <= base->second; ++x) {
                 if (!isTransparent(level, x, y) && image.pixel(x, y) != level.pixel(x, y))
-                    QFAIL(qPrintable(QStringLiteral("%1: fulcrum differs at (%2, %3)").arg(tilted).arg(x).arg(y)));
+                    QFAIL(qPrintable(QStringLiteral("%1: fulcrum differs at (%2, %3)")
+                                         .arg(tilted)
+                                         .arg(x)
+                                         .arg(y)));
             }
         }
     }
@@ -399,7 +416,8 @@ void tst_pictures::illustrationIsBaselineJpeg()
         const unsigned marker = byteAt(data, pos + 1);
         if (marker == 0xDA)
             break;
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+            marker != 0xCC) {
             frames.push_back(marker);
             if (marker == 0xC0)
                 sof0 = pos;
@@ -423,7 +441,8 @@ void tst_pictures::iconIsOpaque24Bit()
     QCOMPARE(png.mid(16, 8), QByteArray::fromHex("0000003000000030"));
     QCOMPARE(byteAt(png, 24), 8u);
     QCOMPARE(byteAt(png, 25), 2u);
-    const QImage icon = QImage(assetPath(QStringLiteral("icon48.png"))).convertToFormat(QImage::Format_RGB32);
+    const QImage icon =
+        QImage(assetPath(QStringLiteral("icon48.png"))).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(icon.size(), QSize(48, 48));
     for (int i = 0; i < 48; ++i) {
         for (const QPoint p : {QPoint(i, 0), QPoint(i, 47), QPoint(0, i), QPoint(47, i)})
@@ -455,7 +474,8 @@ void tst_pictures::iconIsOpaque24Bit()
             const qsizetype at = pixels + (47 - y) * 48 * 3 + x * 3;
             const QRgb fromIco = qRgb(byteAt(ico, at + 2), byteAt(ico, at + 1), byteAt(ico, at));
             if (fromIco != icon.pixel(x, y))
-                QFAIL(qPrintable(QStringLiteral("icon.ico differs from icon48.png at (%1, %2)").arg(x).arg(y)));
+                QFAIL(qPrintable(
+                    QStringLiteral("icon.ico differs from icon48.png at (%1, %2)").arg(x).arg(y)));
         }
     }
 }

@@ -150,13 +150,16 @@ void tst_pagesLayout::labels_data()
 
     const QColor text = toQColor(Colour::WindowText);
     const QColor blue(0, 0, 255);
-    QTest::addRow("Label1") << "Label1" << "P1" << QPoint(8, 8) << QSize() << text << false;
-    QTest::addRow("Label3") << "Label3" << "GroupBox1" << QPoint(16, 16) << QSize() << blue << true;
-    QTest::addRow("Label10") << "Label10" << "GroupBox1" << QPoint(8, 56) << QSize(1185, 417)
-                             << text << false;
-    QTest::addRow("Label7") << "Label7" << "GroupBox1" << QPoint(16, 472) << QSize() << blue << true;
-    QTest::addRow("Label9") << "Label9" << "GroupBox1" << QPoint(8, 504) << QSize(953, 217) << text
-                            << false;
+    QTest::addRow("Label1") << "Label1"
+                            << "P1" << QPoint(8, 8) << QSize() << text << false;
+    QTest::addRow("Label3") << "Label3"
+                            << "GroupBox1" << QPoint(16, 16) << QSize() << blue << true;
+    QTest::addRow("Label10") << "Label10"
+                             << "GroupBox1" << QPoint(8, 56) << QSize(1185, 417) << text << false;
+    QTest::addRow("Label7") << "Label7"
+                            << "GroupBox1" << QPoint(16, 472) << QSize() << blue << true;
+    QTest::addRow("Label9") << "Label9"
+                            << "GroupBox1" << QPoint(8, 504) << QSize(953, 217) << text << false;
 }
 
 // Arial at 24 px; a label sized to its text takes its one line's width and
@@ -365,7 +368,8 @@ void tst_pagesLayout::illustrationFramed()
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
             if (!picture.contains(x, y))
-                QVERIFY2(page.pixelColor(x, y) == Qt::white, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                QVERIFY2(page.pixelColor(x, y) == Qt::white,
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 
     // Drawn as it is, black included.
     const QImage expected = m_form->Image2->picture().convertToFormat(QImage::Format_RGB32);
@@ -391,13 +395,15 @@ void tst_pagesLayout::titlePicture()
                 continue;
             }
             ++letters;
-            if (drawn != Qt::white && drawn.blue() > drawn.red() + 40 && drawn.blue() > drawn.green())
+            if (drawn != Qt::white && drawn.blue() > drawn.red() + 40 &&
+                drawn.blue() > drawn.green())
                 ++bluish;
         }
     }
     // Two lines of heavy letters cover a good part of the box, and they are blue.
     QVERIFY2(letters > box.width() * box.height() / 6, qPrintable(QString::number(letters)));
-    QVERIFY2(bluish > letters * 3 / 4, qPrintable(QStringLiteral("%1 of %2").arg(bluish).arg(letters)));
+    QVERIFY2(bluish > letters * 3 / 4,
+             qPrintable(QStringLiteral("%1 of %2").arg(bluish).arg(letters)));
 }
 
 QTEST_MAIN(tst_pagesLayout)

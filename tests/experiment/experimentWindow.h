@@ -23,13 +23,15 @@ using Weights = std::array<int, 8>;
 inline constexpr const auto& kHoles = kAllHoles;
 inline constexpr const char* kHoleNames[] = {"L1", "L2", "L3", "L4", "P1", "P2", "P3", "P4"};
 
-inline int index(Hole h) { return static_cast<int>(h); }
+inline int index(Hole h)
+{
+    return static_cast<int>(h);
+}
 
 class ExperimentWindow
 {
 public:
-    ExperimentWindow()
-        : m_form(std::make_unique<TmainForm>(m_system.services()))
+    ExperimentWindow() : m_form(std::make_unique<TmainForm>(m_system.services()))
     {
         m_form->show();
         if (!QTest::qWaitForWindowExposed(m_form.get()))
@@ -103,13 +105,26 @@ inline void applyProgramLook()
 }
 
 // The integer moment of an arm in tenths of a newton-metre: 4 w4 + 3 w3 + 2 w2 + w1.
-inline int leftMoment(const Weights& w) { return w[0] + 2 * w[1] + 3 * w[2] + 4 * w[3]; }
-inline int rightMoment(const Weights& w) { return w[4] + 2 * w[5] + 3 * w[6] + 4 * w[7]; }
+inline int leftMoment(const Weights& w)
+{
+    return w[0] + 2 * w[1] + 3 * w[2] + 4 * w[3];
+}
+inline int rightMoment(const Weights& w)
+{
+    return w[4] + 2 * w[5] + 3 * w[6] + 4 * w[7];
+}
 
 inline QString describe(const Weights& w)
 {
     return QStringLiteral("L1..L4 %1 %2 %3 %4, P1..P4 %5 %6 %7 %8")
-        .arg(w[0]).arg(w[1]).arg(w[2]).arg(w[3]).arg(w[4]).arg(w[5]).arg(w[6]).arg(w[7]);
+        .arg(w[0])
+        .arg(w[1])
+        .arg(w[2])
+        .arg(w[3])
+        .arg(w[4])
+        .arg(w[5])
+        .arg(w[6])
+        .arg(w[7]);
 }
 
 inline Weights only(std::initializer_list<std::pair<Hole, int>> hung)

@@ -305,8 +305,7 @@ void tst_ExperimentPage::evaluationForEveryArrangement()
         f.proverka();
         const int ravn = expectedRavn(w);
         bool ok = s.ravn == ravn && s.M_L == leftMoment(w) / 10.0 &&
-                  s.M_P == rightMoment(w) / 10.0 &&
-                  s.n_pl == (w == Weights{} ? 0 : 5) &&
+                  s.M_P == rightMoment(w) / 10.0 && s.n_pl == (w == Weights{} ? 0 : 5) &&
                   f.Lbl_ravn->text() == (ravn == 0 ? kBalancedText : kUnbalancedText) &&
                   f.Lbl_ravn->colour() == (ravn == 0 ? green : red);
         for (int i = 0; i < 8 && ok; ++i)
@@ -315,8 +314,9 @@ void tst_ExperimentPage::evaluationForEveryArrangement()
         if (!ok && failures++ == 0)
             first = describe(w);
     }
-    QVERIFY2(failures == 0,
-             qPrintable(QStringLiteral("%1 arrangements wrong, first %2").arg(failures).arg(first)));
+    QVERIFY2(
+        failures == 0,
+        qPrintable(QStringLiteral("%1 arrangements wrong, first %2").arg(failures).arg(first)));
 }
 
 QTEST_MAIN(tst_ExperimentPage)

@@ -23,9 +23,8 @@ const QColor kSilver(192, 192, 192);
 
 // Holes L1 ... P4: scene x of the hole and top end of its string for ravn 0, 1, 2.
 constexpr int kHoleX[8] = {260, 200, 140, 80, 380, 440, 500, 560};
-constexpr int kStringTop[8][3] = {{123, 133, 113}, {123, 143, 103}, {123, 153, 93},
-                                  {123, 163, 83},  {123, 113, 133}, {123, 103, 143},
-                                  {123, 93, 153},  {123, 83, 163}};
+constexpr int kStringTop[8][3] = {{123, 133, 113}, {123, 143, 103}, {123, 153, 93}, {123, 163, 83},
+                                  {123, 113, 133}, {123, 103, 143}, {123, 93, 153}, {123, 83, 163}};
 
 // The arm of a hole: pen colour, shaft at y from axisX to holeX, label cell corner.
 struct Arm
@@ -37,13 +36,16 @@ struct Arm
     QPoint label;
 };
 const Arm kArms[8] = {
-    {kGreen, 80, 320, 260, {238, 70}},  {kBlue, 60, 320, 201, {179, 50}},
-    {kGray, 40, 320, 142, {120, 30}},   {kMaroon, 20, 320, 80, {58, 10}},
-    {kRed, 80, 322, 380, {384, 70}},    {kNavy, 60, 322, 440, {444, 50}},
-    {kBlue, 40, 322, 500, {504, 30}},   {kGreen, 20, 322, 560, {564, 10}},
+    {kGreen, 80, 320, 260, {238, 70}}, {kBlue, 60, 320, 201, {179, 50}},
+    {kGray, 40, 320, 142, {120, 30}},  {kMaroon, 20, 320, 80, {58, 10}},
+    {kRed, 80, 322, 380, {384, 70}},   {kNavy, 60, 322, 440, {444, 50}},
+    {kBlue, 40, 322, 500, {504, 30}},  {kGreen, 20, 322, 560, {564, 10}},
 };
 
-QColor at(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
+QColor at(const QImage& image, int x, int y)
+{
+    return QColor(image.pixel(x, y));
+}
 
 int expectedRavn(const Weights& w)
 {
@@ -321,10 +323,10 @@ void tst_Scene::labelsNumberTheDrawnArms_data()
                                    << QStringList{"", "L1", "", "L2", "L3", "", "", ""};
     QTest::addRow("L3 and P2") << only({{Hole::L3, 4}, {Hole::P2, 1}})
                                << QStringList{"", "", "L1", "", "", "L2", "", ""};
-    QTest::addRow("one on each side") << only({{Hole::L4, 1}, {Hole::P3, 1}})
-                                      << QStringList{"", "", "", "L1", "", "", "L2", ""};
-    QTest::addRow("right side only") << only({{Hole::P2, 1}, {Hole::P4, 1}})
-                                     << QStringList{"", "", "", "", "", "L1", "", "L2"};
+    QTest::addRow("one on each side")
+        << only({{Hole::L4, 1}, {Hole::P3, 1}}) << QStringList{"", "", "", "L1", "", "", "L2", ""};
+    QTest::addRow("right side only")
+        << only({{Hole::P2, 1}, {Hole::P4, 1}}) << QStringList{"", "", "", "", "", "L1", "", "L2"};
     QTest::addRow("all eight") << Weights{3, 3, 3, 3, 3, 3, 3, 3}
                                << QStringList{"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8"};
 }

@@ -21,11 +21,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     char32_t separator = U',';
     switch (data[0]) {
-    case '.': separator = U'.'; break;
-    case 'a': separator = U'\u066B'; break;
-    case ' ': separator = U' '; break;
-    case 'e': separator = U'e'; break;
-    default: break;
+    case '.':
+        separator = U'.';
+        break;
+    case 'a':
+        separator = U'\u066B';
+        break;
+    case ' ':
+        separator = U' ';
+        break;
+    case 'e':
+        separator = U'e';
+        break;
+    default:
+        break;
     }
     const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
 

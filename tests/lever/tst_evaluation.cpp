@@ -111,13 +111,13 @@ TEST(Evaluation, PlainDoubleArithmeticFailsWhereExtendedHolds)
         int l[4];
         int p[4];
     };
-    const Pair balanced[] = {{{3, 0, 0, 0}, {0, 0, 1, 0}},
-                             {{0, 3, 0, 0}, {0, 0, 2, 0}},
-                             {{0, 0, 4, 0}, {0, 0, 0, 3}}};
+    const Pair balanced[] = {
+        {{3, 0, 0, 0}, {0, 0, 1, 0}}, {{0, 3, 0, 0}, {0, 0, 2, 0}}, {{0, 0, 4, 0}, {0, 0, 0, 3}}};
     for (const Pair& b : balanced) {
         EXPECT_NE(plainDoubleSum(b.l[0], b.l[1], b.l[2], b.l[3]),
                   plainDoubleSum(b.p[0], b.p[1], b.p[2], b.p[3]));
-        EXPECT_EQ(momentSum(b.l[0], b.l[1], b.l[2], b.l[3]), momentSum(b.p[0], b.p[1], b.p[2], b.p[3]));
+        EXPECT_EQ(momentSum(b.l[0], b.l[1], b.l[2], b.l[3]),
+                  momentSum(b.p[0], b.p[1], b.p[2], b.p[3]));
     }
     EXPECT_EQ(plainDoubleSum(3, 0, 0, 0), 0.30000000000000004);
     EXPECT_EQ(momentSum(3, 0, 0, 0), 0.3);

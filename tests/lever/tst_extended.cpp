@@ -67,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{"half the smallest ties to zero", ext(kTop, -1075 - 63), 0.0},
         RoundCase{"just above half the smallest", ext(kTop | 1, -1075 - 63), kTiny},
         RoundCase{"far below the doubles", ext(kTop, -16000), 0.0},
-        RoundCase{"zero", Extended(0), 0.0},
-        RoundCase{"negative zero", -Extended(0), -0.0}),
+        RoundCase{"zero", Extended(0), 0.0}, RoundCase{"negative zero", -Extended(0), -0.0}),
     [](const testing::TestParamInfo<RoundCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name) {

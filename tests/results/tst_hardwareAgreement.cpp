@@ -64,10 +64,17 @@ public:
     {
         std::uint64_t m = rng_() | (std::uint64_t{1} << 63);
         switch (rng_() % 6) {
-        case 0: m = (m & ~std::uint64_t{0x7FF}) | 0x400; break; // a double tie
-        case 1: m = (m & ~std::uint64_t{0x7FF}) | (0x3FF + rng_() % 3); break;
-        case 2: m &= ~((std::uint64_t{1} << (rng_() % 60)) - 1); break; // short significand
-        default: break;
+        case 0:
+            m = (m & ~std::uint64_t{0x7FF}) | 0x400;
+            break; // a double tie
+        case 1:
+            m = (m & ~std::uint64_t{0x7FF}) | (0x3FF + rng_() % 3);
+            break;
+        case 2:
+            m &= ~((std::uint64_t{1} << (rng_() % 60)) - 1);
+            break; // short significand
+        default:
+            break;
         }
         std::uniform_int_distribution<int> exponent(lowestExponent, highestExponent);
         const long double v = std::ldexp(static_cast<long double>(m), exponent(rng_) - 63);
@@ -98,7 +105,8 @@ TEST(HardwareAgreement, ArithmeticAndRoundingToDouble)
 
         const long double reference[] = {a * b, a + b, a / b};
         const Extended emulated[] = {ea * eb, ea + eb, ea / eb};
-        const double plain[] = {double(a) * double(b), double(a) + double(b), double(a) / double(b)};
+        const double plain[] = {double(a) * double(b), double(a) + double(b),
+                                double(a) / double(b)};
         for (int op = 0; op < 3; ++op) {
             if (toLongDouble(emulated[op]) != reference[op]) {
                 if (++mismatches < 10)

@@ -25,8 +25,8 @@ TEST(KeyFilter, DiscardsEverythingElse)
             ++passed;
     }
     EXPECT_EQ(passed, 13); // ten digits, comma, point, backspace
-    for (char32_t c : {U'a', U'Z', U'e', U'E', U' ', U'+', U'-', U'\r', U'\n', U'\t', U'\x1b', U'\x7f',
-                       U'\u0431', U'\u0416', U'\u066B', U'\u00A0', U'\U0001F600'})
+    for (char32_t c : {U'a', U'Z', U'e', U'E', U' ', U'+', U'-', U'\r', U'\n', U'\t', U'\x1b',
+                       U'\x7f', U'\u0431', U'\u0416', U'\u066B', U'\u00A0', U'\U0001F600'})
         EXPECT_EQ(filterKey(c), U'\0') << static_cast<unsigned>(c);
 }
 
@@ -37,7 +37,8 @@ TEST(ErrorBoxText, AppendsAFullStopAfterCharactersThatSortAfterThePoint)
         const char* message;
         const char* shown;
     } cases[] = {
-        {"'1,2,3' is not a valid floating point value", "'1,2,3' is not a valid floating point value."},
+        {"'1,2,3' is not a valid floating point value",
+         "'1,2,3' is not a valid floating point value."},
         {"Floating point overflow", "Floating point overflow."},
         {"Done.", "Done."},
         {"Really?", "Really?."},

@@ -46,23 +46,53 @@ TEST_P(AnswerCheckTable, GivesTheVerdict)
 INSTANTIATE_TEST_SUITE_P(
     Rows, AnswerCheckTable,
     testing::Values(
-        TableRow{"L3_2N_P2_3N", {0, 0, 2, 0}, {"2", "0,3", "3", "0,2", "0,6", "0,6"}, Verdict::Correct},
-        TableRow{"L1_3N_P3_1N", {3, 0, 0, 0}, {"3", "0,1", "1", "0,3", "0,3", "0,3"}, Verdict::Correct},
-        TableRow{"L3_3N_P3_3N", {0, 0, 3, 0}, {"3", "0,3", "3", "0,3", "0,9", "0,9"}, Verdict::Correct},
-        TableRow{"wrong_second_moment", {0, 0, 2, 0}, {"2", "0,3", "3", "0,2", "0,6", "0,5"}, Verdict::Wrong},
-        TableRow{"tilted_lever_left_arm_agrees", {0, 0, 2, 0}, {"2", "0,3", "2", "0,3", "0,6", "0,6"},
-                 Verdict::Correct},
-        TableRow{"empty_lever_zeros", {0, 0, 0, 0}, {"0", "0", "0", "0", "0", "0"}, Verdict::Correct},
-        TableRow{"empty_lever_zero_arms", {0, 0, 0, 0}, {"5", "0", "7", "0", "0", "0"}, Verdict::Correct},
-        TableRow{"empty_lever_nonzero_moments", {0, 0, 0, 0}, {"1", "0,1", "1", "0,1", "0,1", "0,1"},
+        TableRow{
+            "L3_2N_P2_3N", {0, 0, 2, 0}, {"2", "0,3", "3", "0,2", "0,6", "0,6"}, Verdict::Correct},
+        TableRow{
+            "L1_3N_P3_1N", {3, 0, 0, 0}, {"3", "0,1", "1", "0,3", "0,3", "0,3"}, Verdict::Correct},
+        TableRow{
+            "L3_3N_P3_3N", {0, 0, 3, 0}, {"3", "0,3", "3", "0,3", "0,9", "0,9"}, Verdict::Correct},
+        TableRow{"wrong_second_moment",
+                 {0, 0, 2, 0},
+                 {"2", "0,3", "3", "0,2", "0,6", "0,5"},
                  Verdict::Wrong},
-        TableRow{"empty_lever_lone_commas", {0, 0, 0, 0}, {",", ",", ",", ",", ",", ","}, Verdict::Correct},
-        TableRow{"usual_forms", {0, 3, 0, 0}, {"2,0", ",3", "3", "0,20", ",6", "0,60"}, Verdict::Correct},
-        TableRow{"whole_moment", {0, 1, 0, 2}, {"5", "0,2", "2", "0,5", "1", "1,0"}, Verdict::Correct},
-        TableRow{"pasted_spaces", {0, 0, 2, 0}, {" 2", "0,3 ", "3", "0,2", "0,6", "0,6"}, Verdict::Correct},
-        TableRow{"negative_zero_moment", {0, 0, 0, 0}, {"-0", "5", "0", "0", "-0", "0"}, Verdict::Correct},
-        TableRow{"empty_cell", {0, 0, 2, 0}, {"2", "0,3", "3", "0,2", "0,6", ""}, Verdict::Incomplete},
-        TableRow{"empty_before_unconvertible", {0, 0, 0, 0}, {"x", "", "0", "0", "0", "0"},
+        TableRow{"tilted_lever_left_arm_agrees",
+                 {0, 0, 2, 0},
+                 {"2", "0,3", "2", "0,3", "0,6", "0,6"},
+                 Verdict::Correct},
+        TableRow{
+            "empty_lever_zeros", {0, 0, 0, 0}, {"0", "0", "0", "0", "0", "0"}, Verdict::Correct},
+        TableRow{"empty_lever_zero_arms",
+                 {0, 0, 0, 0},
+                 {"5", "0", "7", "0", "0", "0"},
+                 Verdict::Correct},
+        TableRow{"empty_lever_nonzero_moments",
+                 {0, 0, 0, 0},
+                 {"1", "0,1", "1", "0,1", "0,1", "0,1"},
+                 Verdict::Wrong},
+        TableRow{"empty_lever_lone_commas",
+                 {0, 0, 0, 0},
+                 {",", ",", ",", ",", ",", ","},
+                 Verdict::Correct},
+        TableRow{"usual_forms",
+                 {0, 3, 0, 0},
+                 {"2,0", ",3", "3", "0,20", ",6", "0,60"},
+                 Verdict::Correct},
+        TableRow{
+            "whole_moment", {0, 1, 0, 2}, {"5", "0,2", "2", "0,5", "1", "1,0"}, Verdict::Correct},
+        TableRow{"pasted_spaces",
+                 {0, 0, 2, 0},
+                 {" 2", "0,3 ", "3", "0,2", "0,6", "0,6"},
+                 Verdict::Correct},
+        TableRow{"negative_zero_moment",
+                 {0, 0, 0, 0},
+                 {"-0", "5", "0", "0", "-0", "0"},
+                 Verdict::Correct},
+        TableRow{
+            "empty_cell", {0, 0, 2, 0}, {"2", "0,3", "3", "0,2", "0,6", ""}, Verdict::Incomplete},
+        TableRow{"empty_before_unconvertible",
+                 {0, 0, 0, 0},
+                 {"x", "", "0", "0", "0", "0"},
                  Verdict::Incomplete}),
     [](const testing::TestParamInfo<TableRow>& info) { return std::string(info.param.name); });
 
@@ -92,16 +122,23 @@ TEST(RowCheckErrors, StopAtTheFirstCellInTheOrderOfConversion)
 
 TEST(RowCheckErrors, OverflowOfAProductComesBeforeTheNextConversion)
 {
-    EXPECT_THROW(checkRow({"1e200", "1e200", "x", "0", "0", "0"}, 0.0, U','), FloatingPointOverflow);
+    EXPECT_THROW(checkRow({"1e200", "1e200", "x", "0", "0", "0"}, 0.0, U','),
+                 FloatingPointOverflow);
     EXPECT_THROW(checkRow({"1", "1", "1", "1", "1e309", "y"}, 1.0, U','), FloatingPointOverflow);
-    EXPECT_THROW(checkRow({"1e4000", "1e4000", "1", "1", "1", "1"}, 1.0, U','), FloatingPointOverflow);
+    EXPECT_THROW(checkRow({"1e4000", "1e4000", "1", "1", "1", "1"}, 1.0, U','),
+                 FloatingPointOverflow);
     EXPECT_EQ(conversionMessage({"1e200", "1e-200", "x", "0", "0", "0"}),
               "'x' is not a valid floating point value");
 }
 
 // Texts of a decimal with `decimals` places: the fewest digits, a trailing zero,
 // or a leading comma in place of a zero whole part.
-enum class Form { Fewest, TrailingZero, LeadingComma };
+enum class Form
+{
+    Fewest,
+    TrailingZero,
+    LeadingComma
+};
 
 std::string decimalText(long scaled, int decimals, Form form)
 {
@@ -159,7 +196,8 @@ std::vector<RightRow> rightRows(int n)
                     const std::string l1 = decimalText(left.arm, 3, form);
                     const std::string f2 = decimalText(right.force, 2, form);
                     const std::string l2 = decimalText(right.arm, 3, form);
-                    rows.push_back({swapped ? Row{l1, f1, l2, f2, m, m} : Row{f1, l1, f2, l2, m, m}, n});
+                    rows.push_back(
+                        {swapped ? Row{l1, f1, l2, f2, m, m} : Row{f1, l1, f2, l2, m, m}, n});
                 }
             }
         }

@@ -38,7 +38,8 @@ TEST_P(TextToNumberAccepted, ReadsTheValue)
     const Accepted& c = GetParam();
     const Extended got = textToNumber(c.text, c.separator);
     EXPECT_EQ(got, c.value) << c.name << ": " << got.str(25);
-    EXPECT_EQ(boost::multiprecision::signbit(got), boost::multiprecision::signbit(c.value)) << c.name;
+    EXPECT_EQ(boost::multiprecision::signbit(got), boost::multiprecision::signbit(c.value))
+        << c.name;
 }
 
 const Extended kTenth = Extended(1) / 10;
@@ -61,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"comma before exponent", ",e5", U',', kZero},
         Accepted{"one tenth", "0,1", U',', kTenth},
         Accepted{"tenth by exponent", "1e-1", U',', kTenth},
-        Accepted{"27 decimals", "0,000000000000000000000000001", U',', Extended(1) / Extended("1e27")},
+        Accepted{"27 decimals", "0,000000000000000000000000001", U',',
+                 Extended(1) / Extended("1e27")},
         Accepted{"19 digits", "9999999999999999999", U',', Extended("9999999999999999999")},
         // Correctly rounded; gathering digit by digit would end one unit lower.
         Accepted{"30 digits", "123456789012345678901234567890", U',', ext(0xc77487fb61b9f077, 33)},
@@ -111,22 +113,22 @@ TEST_P(TextToNumberRefused, RaisesTheConversionErrorQuotingTheText)
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, TextToNumberRefused,
-    testing::Values(Refused{"empty", "", U','}, Refused{"spaces only", "   ", U','},
-                    Refused{"exponent alone", "e5", U','}, Refused{"two commas", "1,2,3", U','},
-                    Refused{"point under comma", "0.3", U','},
-                    Refused{"two separators in point locale", "1,2.3", U'.'},
-                    Refused{"sign alone", "-", U','}, Refused{"two signs", "+-1", U','},
-                    Refused{"space inside", "1 2", U','}, Refused{"exponent without digits", "1e", U','},
-                    Refused{"exponent sign only", "1e+", U','}, Refused{"tab", "\t1", U','},
-                    Refused{"no-break space", "\u00A01", U','}, Refused{"letter", "1a", U','},
-                    Refused{"thousands separator", "1 000,5", U','},
-                    Refused{"beyond extended", "1,2e4932", U','},
-                    Refused{"far beyond extended", "1e5000", U','},
-                    Refused{"huge exponent", "1e999999999", U','},
-                    Refused{"exponent beyond 64 bits", "1e99999999999999999999999", U','},
-                    Refused{"arabic separator under comma", "1\u066B5", U','},
-                    Refused{"cyrillic", "\u0442\u0440\u0438", U','},
-                    Refused{"malformed utf8", "1\xff", U','}, Refused{"overlong utf8", "\xc0\xae", U','}),
+    testing::Values(
+        Refused{"empty", "", U','}, Refused{"spaces only", "   ", U','},
+        Refused{"exponent alone", "e5", U','}, Refused{"two commas", "1,2,3", U','},
+        Refused{"point under comma", "0.3", U','},
+        Refused{"two separators in point locale", "1,2.3", U'.'}, Refused{"sign alone", "-", U','},
+        Refused{"two signs", "+-1", U','}, Refused{"space inside", "1 2", U','},
+        Refused{"exponent without digits", "1e", U','}, Refused{"exponent sign only", "1e+", U','},
+        Refused{"tab", "\t1", U','}, Refused{"no-break space", "\u00A01", U','},
+        Refused{"letter", "1a", U','}, Refused{"thousands separator", "1 000,5", U','},
+        Refused{"beyond extended", "1,2e4932", U','},
+        Refused{"far beyond extended", "1e5000", U','},
+        Refused{"huge exponent", "1e999999999", U','},
+        Refused{"exponent beyond 64 bits", "1e99999999999999999999999", U','},
+        Refused{"arabic separator under comma", "1\u066B5", U','},
+        Refused{"cyrillic", "\u0442\u0440\u0438", U','}, Refused{"malformed utf8", "1\xff", U','},
+        Refused{"overlong utf8", "\xc0\xae", U','}),
     [](const testing::TestParamInfo<Refused>& info) {
         std::string name = info.param.name;
         for (char& ch : name) {

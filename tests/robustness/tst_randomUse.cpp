@@ -37,19 +37,20 @@ namespace {
 
 // For the helpers below: fails the test and returns false from the helper;
 // callers wrap the helper in QVERIFY so that the test stops there too.
-#define REQUIRE(cond)                                                                  \
-    do {                                                                               \
-        if (!QTest::qVerify(static_cast<bool>(cond), #cond, "", __FILE__, __LINE__)) \
-            return false;                                                              \
+#define REQUIRE(cond)                                                                              \
+    do {                                                                                           \
+        if (!QTest::qVerify(static_cast<bool>(cond), #cond, "", __FILE__, __LINE__))               \
+            return false;                                                                          \
     } while (false)
 
-#define REQUIRE2(cond, what)                                                                        \
-    do {                                                                                            \
+#define REQUIRE2(cond, what)                                                                       \
+    do {                                                                                           \
         if (!QTest::qVerify(static_cast<bool>(cond), #cond, qPrintable(what), __FILE__, __LINE__)) \
-            return false;                                                                           \
+            return false;                                                                          \
     } while (false)
 
-enum Kind {
+enum Kind
+{
     StockWeight,
     HoleTarget,
     HangingWeight,
@@ -65,20 +66,36 @@ enum Kind {
     ClosedPageClick,
     kKinds
 };
-constexpr const char* kKindNames[kKinds] = {
-    "stock weight", "hole target", "hanging weight", "hidden hanging weight", "check box click",
-    "check box space", "reset", "page button", "typed text", "pasted text", "check row 1",
-    "check row 2", "click on a closed page"};
+constexpr const char* kKindNames[kKinds] = {"stock weight",
+                                            "hole target",
+                                            "hanging weight",
+                                            "hidden hanging weight",
+                                            "check box click",
+                                            "check box space",
+                                            "reset",
+                                            "page button",
+                                            "typed text",
+                                            "pasted text",
+                                            "check row 1",
+                                            "check row 2",
+                                            "click on a closed page"};
 
-enum Outcome { Correct, Wrong, Incomplete, NoNumber, Overflow, kOutcomes };
-constexpr const char* kOutcomeNames[kOutcomes] = {"Верно!", "Неверно!", "empty cell",
-                                                  "no number", "overflow"};
+enum Outcome
+{
+    Correct,
+    Wrong,
+    Incomplete,
+    NoNumber,
+    Overflow,
+    kOutcomes
+};
+constexpr const char* kOutcomeNames[kOutcomes] = {"Верно!", "Неверно!", "empty cell", "no number",
+                                                  "overflow"};
 
 // Holes L1 ... P4: scene x of the hole and the top end of its string for ravn 0, 1, 2.
 constexpr int kHoleX[8] = {260, 200, 140, 80, 380, 440, 500, 560};
-constexpr int kStringTop[8][3] = {{123, 133, 113}, {123, 143, 103}, {123, 153, 93},
-                                  {123, 163, 83},  {123, 113, 133}, {123, 103, 143},
-                                  {123, 93, 153},  {123, 83, 163}};
+constexpr int kStringTop[8][3] = {{123, 133, 113}, {123, 143, 103}, {123, 153, 93}, {123, 163, 83},
+                                  {123, 113, 133}, {123, 103, 143}, {123, 93, 153}, {123, 83, 163}};
 constexpr int kTargetLefts[8] = {260, 200, 140, 80, 380, 440, 500, 560};
 constexpr int kWeightLefts[8] = {246, 186, 126, 66, 366, 426, 486, 546};
 
@@ -115,7 +132,10 @@ struct Model
     QStringList errors;
 
     int leftMoment() const { return weights[0] + 2 * weights[1] + 3 * weights[2] + 4 * weights[3]; }
-    int rightMoment() const { return weights[4] + 2 * weights[5] + 3 * weights[6] + 4 * weights[7]; }
+    int rightMoment() const
+    {
+        return weights[4] + 2 * weights[5] + 3 * weights[6] + 4 * weights[7];
+    }
     int ravn() const
     {
         const int l = leftMoment();
@@ -136,7 +156,10 @@ using Cells = std::array<std::array<QString, TStringGrid::kColumns>, TStringGrid
 
 // A character that no typed key may bring into a cell: everything but digits
 // and the comma.
-bool filteredOut(QChar c) { return !(c.isDigit() && c.unicode() < 0x80) && c != u','; }
+bool filteredOut(QChar c)
+{
+    return !(c.isDigit() && c.unicode() < 0x80) && c != u',';
+}
 
 } // namespace
 
@@ -204,7 +227,8 @@ TImage* tst_randomUse::target(int i) const
 TImage* tst_randomUse::hanging(int i) const
 {
     TmainForm& f = *m_form;
-    TImage* const h[] = {f.Img_L1, f.Img_L2, f.Img_L3, f.Img_L4, f.Img_P1, f.Img_P2, f.Img_P3, f.Img_P4};
+    TImage* const h[] = {f.Img_L1, f.Img_L2, f.Img_L3, f.Img_L4,
+                         f.Img_P1, f.Img_P2, f.Img_P3, f.Img_P4};
     return h[i];
 }
 
@@ -283,7 +307,8 @@ bool tst_randomUse::type(const Stroke& s)
     }
     // A cell follows its editor with every change.
     if (auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-        REQUIRE(line->text() == m_form->SG->cell(m_form->SG->currentColumn(), m_form->SG->currentRow()));
+        REQUIRE(line->text() ==
+                m_form->SG->cell(m_form->SG->currentColumn(), m_form->SG->currentRow()));
     return true;
 }
 
@@ -292,12 +317,14 @@ bool tst_randomUse::typeText()
     static const QString latin = QStringLiteral("abexzEHOP");
     static const QString cyrillic = QStringLiteral("аджмнорыяБДЖМНЯ");
     const bool number = chance(50);
-    const auto [col, row] = number ? cellToFill() : std::pair{chance(85) ? 1 + int(pick(6)) : 0,
-                                                              chance(85) ? 1 + int(pick(2)) : 0};
+    const auto [col, row] =
+        number ? cellToFill()
+               : std::pair{chance(85) ? 1 + int(pick(6)) : 0, chance(85) ? 1 + int(pick(2)) : 0};
     REQUIRE(clickCell(col, row));
     if (number) {
         // A number over the whole text of the cell's editor; a point types a comma.
-        QString number = chance(85) ? rightText(col) : QString::number(pick(5)) + u',' + QString::number(pick(10));
+        QString number = chance(85) ? rightText(col)
+                                    : QString::number(pick(5)) + u',' + QString::number(pick(10));
         if (chance(30))
             number.replace(u',', u'.');
         note(QStringLiteral("typed \"%1\" over [%2, %3]").arg(number).arg(col).arg(row));
@@ -305,7 +332,10 @@ bool tst_randomUse::typeText()
         REQUIRE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
         REQUIRE(type({Qt::Key_A, QString(), Qt::ControlModifier}));
         for (QChar c : number)
-            REQUIRE(type({c.isDigit() ? Qt::Key(c.unicode()) : c == u',' ? Qt::Key_Comma : Qt::Key_Period, QString(c)}));
+            REQUIRE(type({c.isDigit() ? Qt::Key(c.unicode())
+                          : c == u',' ? Qt::Key_Comma
+                                      : Qt::Key_Period,
+                          QString(c)}));
         const QString now = m_form->SG->cell(col, row);
         REQUIRE2(now == QString(number).replace(u'.', u','), now);
         return true;
@@ -316,13 +346,20 @@ bool tst_randomUse::typeText()
     for (int i = 0; i < length; ++i) {
         Stroke s{Qt::Key_unknown, QString()};
         switch (pick(12)) {
-        case 0: case 1: case 2: case 3: {
+        case 0:
+        case 1:
+        case 2:
+        case 3: {
             const char d = char('0' + pick(10));
             s = {Qt::Key(Qt::Key_0 + (d - '0')), QString(QChar(d))};
             break;
         }
-        case 4: s = {Qt::Key_Comma, QStringLiteral(",")}; break;
-        case 5: s = {Qt::Key_Period, QStringLiteral(".")}; break;
+        case 4:
+            s = {Qt::Key_Comma, QStringLiteral(",")};
+            break;
+        case 5:
+            s = {Qt::Key_Period, QStringLiteral(".")};
+            break;
         case 6: {
             const QChar c = latin[pick(latin.size())];
             s = {Qt::Key(c.toUpper().unicode()), QString(c)};
@@ -340,16 +377,22 @@ bool tst_randomUse::typeText()
             s = signs[pick(3)];
             break;
         }
-        case 9: s = {Qt::Key_Backspace, QStringLiteral("\b")}; break;
-        case 10: s = {Qt::Key_Return, QStringLiteral("\r")}; break;
+        case 9:
+            s = {Qt::Key_Backspace, QStringLiteral("\b")};
+            break;
+        case 10:
+            s = {Qt::Key_Return, QStringLiteral("\r")};
+            break;
         default: {
             const Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
             s = {arrows[pick(4)], QString()};
             break;
         }
         }
-        shown += s.text.isEmpty() ? QStringLiteral("<arrow>") : s.text == u'\b' ? QStringLiteral("<bs>")
-                 : s.text == u'\r' ? QStringLiteral("<cr>") : s.text;
+        shown += s.text.isEmpty()  ? QStringLiteral("<arrow>")
+                 : s.text == u'\b' ? QStringLiteral("<bs>")
+                 : s.text == u'\r' ? QStringLiteral("<cr>")
+                                   : s.text;
         REQUIRE(type(s));
     }
     note(QStringLiteral("typed \"%1\" at [%2, %3]").arg(shown).arg(col).arg(row));
@@ -360,7 +403,10 @@ bool tst_randomUse::typeText()
             for (QChar ch : after[r][c])
                 if (filteredOut(ch))
                     REQUIRE2(after[r][c].count(ch) <= before[r][c].count(ch),
-                             QStringLiteral("[%1, %2] \"%3\" was \"%4\"").arg(c).arg(r).arg(after[r][c], before[r][c]));
+                             QStringLiteral("[%1, %2] \"%3\" was \"%4\"")
+                                 .arg(c)
+                                 .arg(r)
+                                 .arg(after[r][c], before[r][c]));
     return true;
 }
 
@@ -371,10 +417,14 @@ QString tst_randomUse::momentText()
     const QString whole = QString::number(n / 10);
     const QString tenth = QString::number(n % 10);
     switch (pick(4)) {
-    case 0: return n % 10 == 0 ? whole : whole + u',' + tenth;
-    case 1: return whole + u',' + tenth + u'0';
-    case 2: return n < 10 ? u',' + tenth : whole + u',' + tenth;
-    default: return u' ' + whole + u',' + tenth + u' ';
+    case 0:
+        return n % 10 == 0 ? whole : whole + u',' + tenth;
+    case 1:
+        return whole + u',' + tenth + u'0';
+    case 2:
+        return n < 10 ? u',' + tenth : whole + u',' + tenth;
+    default:
+        return u' ' + whole + u',' + tenth + u' ';
     }
 }
 
@@ -413,15 +463,24 @@ QString tst_randomUse::rightText(int col)
 QString tst_randomUse::randomPaste(int col)
 {
     switch (pick(16)) {
-    case 0: case 1: case 2: case 3: case 4: case 5:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
         return col == 1 || col == 3 ? rightText(col) : momentText();
-    case 6: return QString::number(pick(5)) + u',' + QString::number(pick(10));
+    case 6:
+        return QString::number(pick(5)) + u',' + QString::number(pick(10));
     case 7: {
-        const QString forms[] = {"+2e0", "3E-1", ",5", "3,", ",", "0", "  2", "-0", "1e-400", "4,0E0"};
+        const QString forms[] = {"+2e0", "3E-1", ",5", "3,",     ",",
+                                 "0",    "  2",  "-0", "1e-400", "4,0E0"};
         return forms[pick(10)];
     }
-    case 8: return QStringLiteral("1,2,3");
-    case 9: return chance(50) ? QStringLiteral("1E400") : QStringLiteral("-1e4000");
+    case 8:
+        return QStringLiteral("1,2,3");
+    case 9:
+        return chance(50) ? QStringLiteral("1E400") : QStringLiteral("-1e4000");
     case 10: {
         QString digits;
         const int n = 1 + int(pick(400));
@@ -429,9 +488,12 @@ QString tst_randomUse::randomPaste(int col)
             digits += QChar(u'1' + char16_t(pick(9)));
         return digits;
     }
-    case 11: return QStringLiteral("<b>0,2</b>");
-    case 12: return QString();
-    case 13: return chance(50) ? QStringLiteral("0.3") : QStringLiteral("   ");
+    case 11:
+        return QStringLiteral("<b>0,2</b>");
+    case 12:
+        return QString();
+    case 13:
+        return chance(50) ? QStringLiteral("0.3") : QStringLiteral("   ");
     case 14: {
         const QString junk[] = {"два", "1 2", "e5", "+", "-,", "1e", "NaN", "inf", "0x10", "١٢"};
         return junk[pick(10)];
@@ -455,8 +517,12 @@ bool tst_randomUse::pasteText()
     const QString text = randomPaste(col);
     const bool whole = chance(80);
     note(QStringLiteral("pasted \"%1\" at [%2, %3]%4")
-             .arg(text.size() > 60 ? text.left(20) + QStringLiteral("...(%1 chars)").arg(text.size()) : text)
-             .arg(col).arg(row).arg(whole ? "" : " at the cursor"));
+             .arg(text.size() > 60
+                      ? text.left(20) + QStringLiteral("...(%1 chars)").arg(text.size())
+                      : text)
+             .arg(col)
+             .arg(row)
+             .arg(whole ? "" : " at the cursor"));
     QGuiApplication::clipboard()->setText(text);
     REQUIRE(clickCell(col, row));
     REQUIRE(type({Qt::Key_F2, QString()}));
@@ -503,7 +569,9 @@ bool tst_randomUse::checkRow(int row)
         m_model.errors << message;
         ++m_outcomes[message == QStringLiteral("Floating point overflow.") ? Overflow : NoNumber];
     }
-    note(QStringLiteral("check of row %1: %2").arg(row).arg(QStringList(before[row].begin() + 1, before[row].end()).join(u'|').left(200)));
+    note(QStringLiteral("check of row %1: %2")
+             .arg(row)
+             .arg(QStringList(before[row].begin() + 1, before[row].end()).join(u'|').left(200)));
     click(row == 1 ? m_form->Button6 : m_form->Button11);
     // The check writes no cell.
     REQUIRE(cells() == before);
@@ -519,10 +587,10 @@ Kind tst_randomUse::nextKind()
         Kind kind;
         int weight;
     };
-    static constexpr Share shares[] = {
-        {StockWeight, 14}, {HoleTarget, 14}, {HangingWeight, 14}, {CheckBoxClick, 3},
-        {CheckBoxSpace, 2}, {Reset, 1},      {PageButton, 3},     {TypedText, 14},
-        {PastedText, 14},  {CheckRow1, 6},   {CheckRow2, 6}};
+    static constexpr Share shares[] = {{StockWeight, 14},  {HoleTarget, 14},   {HangingWeight, 14},
+                                       {CheckBoxClick, 3}, {CheckBoxSpace, 2}, {Reset, 1},
+                                       {PageButton, 3},    {TypedText, 14},    {PastedText, 14},
+                                       {CheckRow1, 6},     {CheckRow2, 6}};
     int total = 0;
     for (const Share& s : shares)
         total += s.weight;
@@ -563,9 +631,12 @@ bool tst_randomUse::runEvent(Kind kind, int event)
         for (int h = 0; h < 8; ++h)
             if (m_model.weights[h] != 0)
                 hung.push_back(h);
-        const int i = !hung.empty() && chance(70) ? hung[pick(std::uint32_t(hung.size()))] : int(pick(8));
+        const int i =
+            !hung.empty() && chance(70) ? hung[pick(std::uint32_t(hung.size()))] : int(pick(8));
         kind = m_model.weights[i] != 0 ? HangingWeight : HiddenWeight;
-        note(QStringLiteral("hanging weight %1 (%2)").arg(i).arg(m_model.weights[i] ? "shown" : "hidden"));
+        note(QStringLiteral("hanging weight %1 (%2)")
+                 .arg(i)
+                 .arg(m_model.weights[i] ? "shown" : "hidden"));
         click(hanging(i));
         m_model.weights[i] = 0; // a click on a hidden one does nothing: it is 0 already
         break;
@@ -613,8 +684,14 @@ bool tst_randomUse::runEvent(Kind kind, int event)
         break;
     case ClosedPageClick: {
         // A click where a control of the collapsed experiment page stands.
-        QWidget* const controls[] = {stock(1 + int(pick(4))), target(int(pick(8))), hanging(int(pick(8))),
-                                     f.CB, f.Button6, f.Button7, f.Button11, f.SG->viewport()};
+        QWidget* const controls[] = {stock(1 + int(pick(4))),
+                                     target(int(pick(8))),
+                                     hanging(int(pick(8))),
+                                     f.CB,
+                                     f.Button6,
+                                     f.Button7,
+                                     f.Button11,
+                                     f.SG->viewport()};
         QWidget* w = controls[pick(8)];
         const Cells before = cells();
         note(QStringLiteral("click on the closed page at %1").arg(w->objectName()));

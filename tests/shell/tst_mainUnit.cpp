@@ -62,7 +62,8 @@ QStringList controlState(const TmainForm& f)
                         .arg(w->isVisibleTo(&f))
                         .arg(w->isEnabled());
         if (auto* l = qobject_cast<const TLabel*>(w))
-            s += QStringLiteral(" text=") + l->text() + QStringLiteral(" colour=") + l->colour().name();
+            s += QStringLiteral(" text=") + l->text() + QStringLiteral(" colour=") +
+                 l->colour().name();
         if (auto* b = qobject_cast<const QAbstractButton*>(w))
             s += QStringLiteral(" text=%1 checked=%2").arg(b->text()).arg(b->isChecked());
         if (auto* i = qobject_cast<const TImage*>(w))
@@ -170,11 +171,16 @@ void tst_mainUnit::buttons_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("top");
 
-    QTest::addRow("Button4 title page") << "Button4" << "Заставка" << 560;
-    QTest::addRow("Button1 procedure page") << "Button1" << "Ход работы" << 600;
-    QTest::addRow("Button2 experiment page") << "Button2" << "Эксперимент" << 640;
-    QTest::addRow("Button3 calculator") << "Button3" << "Калькулятор" << 680;
-    QTest::addRow("Button5 close") << "Button5" << "Закрыть" << 720;
+    QTest::addRow("Button4 title page") << "Button4"
+                                        << "Заставка" << 560;
+    QTest::addRow("Button1 procedure page") << "Button1"
+                                            << "Ход работы" << 600;
+    QTest::addRow("Button2 experiment page") << "Button2"
+                                             << "Эксперимент" << 640;
+    QTest::addRow("Button3 calculator") << "Button3"
+                                        << "Калькулятор" << 680;
+    QTest::addRow("Button5 close") << "Button5"
+                                   << "Закрыть" << 720;
 }
 
 void tst_mainUnit::buttons()
@@ -406,8 +412,8 @@ void tst_mainUnit::displayRequests_data()
     QTest::addRow("1920 x 1080") << ScreenSize{1920, 1080} << 1920 << 1080;
     QTest::addRow("already 1600 x 900") << ScreenSize{1600, 900} << 1600 << 900;
     QTest::addRow("smaller than the window") << ScreenSize{1024, 768} << 1024 << 768;
-    QTest::addRow("70000 wide keeps its low 16 bits") << ScreenSize{70000, 900} << 70000 - 65536
-                                                      << 900;
+    QTest::addRow("70000 wide keeps its low 16 bits")
+        << ScreenSize{70000, 900} << 70000 - 65536 << 900;
     QTest::addRow("65536 high keeps 0") << ScreenSize{1920, 65536} << 1920 << 0;
 }
 

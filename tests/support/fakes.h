@@ -10,8 +10,8 @@
 #include "messageBoxes.h"
 
 #include <QString>
-#include <QTest>
 #include <QStringList>
+#include <QTest>
 
 #include <vector>
 

@@ -68,10 +68,10 @@ Strokes operator+(Strokes a, const Strokes& b)
 
 // For the helpers below: fails the test and returns false from the helper;
 // callers wrap the helper in QVERIFY so that the test stops there too.
-#define REQUIRE(cond)                                                                  \
-    do {                                                                               \
-        if (!QTest::qVerify(static_cast<bool>(cond), #cond, "", __FILE__, __LINE__)) \
-            return false;                                                              \
+#define REQUIRE(cond)                                                                              \
+    do {                                                                                           \
+        if (!QTest::qVerify(static_cast<bool>(cond), #cond, "", __FILE__, __LINE__))               \
+            return false;                                                                          \
     } while (false)
 
 // Sends the strokes to the widget with the keyboard focus, as a keyboard does.
@@ -142,8 +142,7 @@ private:
 bool tst_table::makeForm(char32_t separator)
 {
     m_form.reset();
-    m_form = std::make_unique<TmainForm>(
-        Services{&m_display, &m_calculator, &m_boxes, separator});
+    m_form = std::make_unique<TmainForm>(Services{&m_display, &m_calculator, &m_boxes, separator});
     m_form->show();
     REQUIRE(QTest::qWaitForWindowExposed(m_form.get()));
     m_form->activateWindow();
@@ -220,14 +219,16 @@ void tst_table::startState()
     const TStringGrid& sg = *m_form->SG;
     QCOMPARE(sg.rowCount(), 3);
     QCOMPARE(sg.columnCount(), 7);
-    const QStringList headers = {"N опыта", "F1, H", "L1, м", "F2, H", "L2, м", "M1, Н*м", "M2, Н*м"};
+    const QStringList headers = {"N опыта", "F1, H",   "L1, м",  "F2, H",
+                                 "L2, м",   "M1, Н*м", "M2, Н*м"};
     for (int col = 0; col < 7; ++col)
         QCOMPARE(sg.cell(col, 0), headers[col]);
     QCOMPARE(sg.cell(0, 1), QStringLiteral("1"));
     QCOMPARE(sg.cell(0, 2), QStringLiteral("2"));
     for (int row = 1; row <= 2; ++row)
         for (int col = 1; col <= 6; ++col)
-            QVERIFY2(sg.cell(col, row).isEmpty(), qPrintable(QStringLiteral("[%1, %2]").arg(col).arg(row)));
+            QVERIFY2(sg.cell(col, row).isEmpty(),
+                     qPrintable(QStringLiteral("[%1, %2]").arg(col).arg(row)));
     // Latin "H" in the force headers, Cyrillic "Н" and "м" in the others.
     QCOMPARE(sg.cell(1, 0).at(4), QChar(u'H'));
     QCOMPARE(sg.cell(5, 0).at(4), QChar(u'\u041d'));
@@ -301,8 +302,10 @@ void tst_table::gridGeometry()
     QCOMPARE(editing, shown);
     const QRect glyph = fm.boundingRect(u'1');
     // Within a pixel of antialiasing.
-    QVERIFY2(qAbs(shown.left() - (2 + glyph.left())) <= 1, qPrintable(QString::number(shown.left())));
-    QVERIFY2(qAbs(shown.top() - (2 + fm.ascent() + glyph.top())) <= 1, qPrintable(QString::number(shown.top())));
+    QVERIFY2(qAbs(shown.left() - (2 + glyph.left())) <= 1,
+             qPrintable(QString::number(shown.left())));
+    QVERIFY2(qAbs(shown.top() - (2 + fm.ascent() + glyph.top())) <= 1,
+             qPrintable(QString::number(shown.top())));
 }
 
 void tst_table::keyFilter_data()
@@ -315,7 +318,8 @@ void tst_table::keyFilter_data()
 
     QTest::addRow("point becomes comma") << 1 << 1 << typing("0.6") << "0,6" << true;
     QTest::addRow("digits and comma pass") << 2 << 1 << typing("12,05") << "12,05" << true;
-    QTest::addRow("latin letters discarded, exponent too") << 3 << 1 << typing("a1bE2e") << "12" << true;
+    QTest::addRow("latin letters discarded, exponent too")
+        << 3 << 1 << typing("a1bE2e") << "12" << true;
     QTest::addRow("cyrillic discarded") << 4 << 2 << typing("жЖ3ёН") << "3" << true;
     QTest::addRow("space and signs discarded") << 5 << 2 << typing(" -+1 2*/") << "12" << true;
     QTest::addRow("enter inside an edit discarded") << 6 << 1 << typing("1\r2\r") << "12" << true;
@@ -360,8 +364,8 @@ void tst_table::navigationKeysStillWork()
     QCOMPARE(sg.currentColumn(), 2);
     QCOMPARE(sg.currentRow(), 1);
     // Home, End, Delete and the arrows work inside the editor.
-    QVERIFY(type(typing("123") + press(Qt::Key_Home) + press(Qt::Key_Delete) +
-                 press(Qt::Key_End) + press(Qt::Key_Left) + typing(".")));
+    QVERIFY(type(typing("123") + press(Qt::Key_Home) + press(Qt::Key_Delete) + press(Qt::Key_End) +
+                 press(Qt::Key_Left) + typing(".")));
     QCOMPARE(sg.cell(2, 1), QStringLiteral("2,3"));
     // Tab leaves the editor; the table keeps its text.
     QVERIFY(type(press(Qt::Key_Tab)));
@@ -391,20 +395,29 @@ void tst_table::check_data()
     QTest::addColumn<QStringList>("cells");
     QTest::addColumn<bool>("correct");
 
-    QTest::addRow("2L3 3P2 balanced") << "2L3 3P2" << QStringList{"2", "0,3", "3", "0,2", "0,6", "0,6"} << true;
-    QTest::addRow("3L1 1P3 balanced") << "3L1 1P3" << QStringList{"3", "0,1", "1", "0,3", "0,3", "0,3"} << true;
-    QTest::addRow("3L3 3P3 balanced") << "3L3 3P3" << QStringList{"3", "0,3", "3", "0,3", "0,9", "0,9"} << true;
-    QTest::addRow("2L3 3P2 wrong M2") << "2L3 3P2" << QStringList{"2", "0,3", "3", "0,2", "0,6", "0,5"} << false;
+    QTest::addRow("2L3 3P2 balanced")
+        << "2L3 3P2" << QStringList{"2", "0,3", "3", "0,2", "0,6", "0,6"} << true;
+    QTest::addRow("3L1 1P3 balanced")
+        << "3L1 1P3" << QStringList{"3", "0,1", "1", "0,3", "0,3", "0,3"} << true;
+    QTest::addRow("3L3 3P3 balanced")
+        << "3L3 3P3" << QStringList{"3", "0,3", "3", "0,3", "0,9", "0,9"} << true;
+    QTest::addRow("2L3 3P2 wrong M2")
+        << "2L3 3P2" << QStringList{"2", "0,3", "3", "0,2", "0,6", "0,5"} << false;
     QTest::addRow("2L3 alone, tilted, agrees with the left arm")
         << "2L3" << QStringList{"2", "0,3", "2", "0,3", "0,6", "0,6"} << true;
     QTest::addRow("empty lever, zeros") << "" << QStringList{"0", "0", "0", "0", "0", "0"} << true;
-    QTest::addRow("empty lever, forces on zero arms") << "" << QStringList{"5", "0", "7", "0", "0", "0"} << true;
-    QTest::addRow("empty lever, moment 0,1") << "" << QStringList{"1", "0,1", "1", "0,1", "0,1", "0,1"} << false;
-    QTest::addRow("empty lever, lone commas") << "" << QStringList{",", ",", ",", ",", ",", ","} << true;
+    QTest::addRow("empty lever, forces on zero arms")
+        << "" << QStringList{"5", "0", "7", "0", "0", "0"} << true;
+    QTest::addRow("empty lever, moment 0,1")
+        << "" << QStringList{"1", "0,1", "1", "0,1", "0,1", "0,1"} << false;
+    QTest::addRow("empty lever, lone commas")
+        << "" << QStringList{",", ",", ",", ",", ",", ","} << true;
     QTest::addRow("2L3 3P2 trailing zeros, leading comma")
         << "2L3 3P2" << QStringList{"2,0", ",3", "3", "0,20", ",6", "0,60"} << true;
-    QTest::addRow("4L3 3P4 moment 1,2") << "4L3 3P4" << QStringList{"4", "0,3", "3", "0,4", "1,2", "1,20"} << true;
-    QTest::addRow("force and arm swapped") << "4L3 3P4" << QStringList{"0,3", "4", "0,4", "3", "1,2", "1,2"} << true;
+    QTest::addRow("4L3 3P4 moment 1,2")
+        << "4L3 3P4" << QStringList{"4", "0,3", "3", "0,4", "1,2", "1,20"} << true;
+    QTest::addRow("force and arm swapped")
+        << "4L3 3P4" << QStringList{"0,3", "4", "0,4", "3", "1,2", "1,2"} << true;
     QTest::addRow("3L4 4P3 moment 1,2 against the left arm 1,2")
         << "3L4 4P3" << QStringList{"3", "0,4", "4", "0,3", "1,2", "1,2"} << true;
     QTest::addRow("right products, moment of the right arm only")
@@ -420,7 +433,8 @@ void tst_table::check()
     hang(weights);
     QVERIFY(fillRow(1, cells));
     QTest::mouseClick(m_form->Button6, Qt::LeftButton);
-    QCOMPARE(m_form->Lbl_prav1->text(), correct ? QStringLiteral("Верно!") : QStringLiteral("Неверно!"));
+    QCOMPARE(m_form->Lbl_prav1->text(),
+             correct ? QStringLiteral("Верно!") : QStringLiteral("Неверно!"));
     QCOMPARE(m_form->Lbl_prav1->colour(), correct ? kGreen : kRed);
     QVERIFY(m_form->Lbl_prav2->text().isEmpty());
     QVERIFY(m_boxes.messages.isEmpty());
@@ -513,16 +527,21 @@ void tst_table::pasted_data()
     QTest::addRow("spaces around L1 accepted") << Pastes{{2, " 0,3 "}} << "";
     QTest::addRow("spaces around F1 accepted") << Pastes{{1, "  2"}} << "";
     QTest::addRow("exponent and sign accepted") << Pastes{{1, "+2e0"}, {2, "3E-1"}} << "";
-    QTest::addRow("point in L1") << Pastes{{2, "0.3"}} << "'0.3' is not a valid floating point value.";
-    QTest::addRow("two commas in L1") << Pastes{{2, "1,2,3"}} << "'1,2,3' is not a valid floating point value.";
-    QTest::addRow("two commas in F1") << Pastes{{1, "1,2,3"}} << "'1,2,3' is not a valid floating point value.";
+    QTest::addRow("point in L1") << Pastes{{2, "0.3"}}
+                                 << "'0.3' is not a valid floating point value.";
+    QTest::addRow("two commas in L1")
+        << Pastes{{2, "1,2,3"}} << "'1,2,3' is not a valid floating point value.";
+    QTest::addRow("two commas in F1")
+        << Pastes{{1, "1,2,3"}} << "'1,2,3' is not a valid floating point value.";
     QTest::addRow("bad F1 and L1: F1 is quoted")
         << Pastes{{2, "1,2,3"}, {1, "два"}} << "'два' is not a valid floating point value.";
-    QTest::addRow("spaces only in M2") << Pastes{{6, "   "}} << "'   ' is not a valid floating point value.";
+    QTest::addRow("spaces only in M2")
+        << Pastes{{6, "   "}} << "'   ' is not a valid floating point value.";
     QTest::addRow("markup in L2 shown as it is")
         << Pastes{{4, "<b>0,2</b>"}} << "'<b>0,2</b>' is not a valid floating point value.";
     QTest::addRow("M1 beyond the doubles") << Pastes{{5, "1E400"}} << "Floating point overflow.";
-    QTest::addRow("product beyond the doubles") << Pastes{{1, "1E200"}, {2, "1e200"}} << "Floating point overflow.";
+    QTest::addRow("product beyond the doubles")
+        << Pastes{{1, "1E200"}, {2, "1e200"}} << "Floating point overflow.";
 }
 
 void tst_table::pasted()
@@ -571,7 +590,8 @@ void tst_table::pointLocaleAcceptsTypedComma()
     QCOMPARE(m_form->Lbl_prav2->text(), QStringLiteral("Верно!"));
     QVERIFY(paste(6, 2, QStringLiteral("0,3,")));
     QTest::mouseClick(m_form->Button11, Qt::LeftButton);
-    QCOMPARE(m_boxes.errors, QStringList{QStringLiteral("'0,3,' is not a valid floating point value.")});
+    QCOMPARE(m_boxes.errors,
+             QStringList{QStringLiteral("'0,3,' is not a valid floating point value.")});
     QVERIFY(m_boxes.messages.isEmpty());
 }
 
@@ -606,7 +626,8 @@ void tst_table::reset()
     QVERIFY(f.Lbl_prav2->text().isEmpty());
     QCOMPARE(f.Lbl_prav1->colour(), kRed);
     QCOMPARE(f.lever().n_pl, 0);
-    for (TImage* w : {f.Img_L1, f.Img_L2, f.Img_L3, f.Img_L4, f.Img_P1, f.Img_P2, f.Img_P3, f.Img_P4})
+    for (TImage* w :
+         {f.Img_L1, f.Img_L2, f.Img_L3, f.Img_L4, f.Img_P1, f.Img_P2, f.Img_P3, f.Img_P4})
         QVERIFY(!w->isVisible());
     QVERIFY(allHolesEmpty(f.lever()));
     QCOMPARE(f.lever().M_L, 0.0);
@@ -716,8 +737,10 @@ void tst_table::realBoxes()
     QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QPoint screenCentre = screen.topLeft() + QPoint(screen.width() / 2, screen.height() / 2);
-    QVERIFY2(qAbs(seen.centre.x() - screenCentre.x()) <= 1 && qAbs(seen.centre.y() - screenCentre.y()) <= 1,
-             qPrintable(QStringLiteral("box centre %1,%2").arg(seen.centre.x()).arg(seen.centre.y())));
+    QVERIFY2(
+        qAbs(seen.centre.x() - screenCentre.x()) <= 1 &&
+            qAbs(seen.centre.y() - screenCentre.y()) <= 1,
+        qPrintable(QStringLiteral("box centre %1,%2").arg(seen.centre.x()).arg(seen.centre.y())));
 }
 
 void tst_table::realErrorBoxFromTheButton_data()

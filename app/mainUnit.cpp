@@ -5,12 +5,14 @@
 #include "layout.h"
 #include "stringGrid.h"
 #include "widgets.h"
+#include "windowFrame.h"
 #include "windowPlacement.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 namespace leverlab {
 
@@ -173,11 +175,32 @@ void TmainForm::FormDestroy(QObject*)
     set_res(*m_services.display, scr_w, scr_h);
 }
 
+QMargins TmainForm::outerFrame() const
+{
+    // The frame is the window system's. Where the system counts it itself
+    // (Windows), its count decides; otherwise Qt's, once it is known.
+    const QWindow* window = windowHandle();
+    if (!window)
+        return {};
+    if (const auto frame = systemFrameMargins(reinterpret_cast<void*>(window->winId())))
+        return {frame->left, frame->top, frame->right, frame->bottom};
+    return window->frameMargins();
+}
+
 void TmainForm::setOuterSize(int width, int height)
 {
-    // The frame is the window system's; the client area is what it leaves.
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // The client area is what the frame leaves of the outer size.
+    const QMargins frame = outerFrame();
     setFixedSize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
+}
+
+void TmainForm::moveOuterFrameTo(QPoint at)
+{
+    // move() places the frame as Qt counts it; the outer frame's corner lies
+    // where the system's frame puts it, which may differ.
+    const QMargins qtFrame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QMargins frame = outerFrame();
+    move(at + QPoint(frame.left() - qtFrame.left(), frame.top() - qtFrame.top()));
 }
 
 void TmainForm::showEvent(QShowEvent* e)
@@ -189,7 +212,8 @@ void TmainForm::showEvent(QShowEvent* e)
     const ScreenSize screen = m_services.display->primarySize();
     const Point at = centredPosition(screen.width, screen.height, kOuterWidth, kOuterHeight);
     m_centredAt = QPoint(at.x, at.y);
-    move(m_centredAt);
+    if (!isMaximized())
+        move(m_centredAt);
 }
 
 void TmainForm::allowForFrame()
@@ -197,11 +221,37 @@ void TmainForm::allowForFrame()
     // The window manager tells the frame's size only once it has framed the
     // window. Then, once, the client area shrinks so that the outer size stays
     // 1500 x 800, and the frame is put where the centring placed the window.
-    if (m_framed || !windowHandle() || windowHandle()->frameMargins().isNull())
+    // A maximised window covers the screen instead; it gets its size and
+    // place when it is restored.
+    if (m_framed || isMaximized() || !windowHandle() || windowHandle()->frameMargins().isNull())
         return;
     m_framed = true;
     setOuterSize(kOuterWidth, kOuterHeight);
-    move(m_centredAt);
+    moveOuterFrameTo(m_centredAt);
+}
+
+void TmainForm::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    // Started maximised (the title bar offers no maximise button, but the
+    // show command asks for it), the window covers the screen as a maximised
+    // window does: the fixed size is lifted while it is maximised, and the
+    // frame stays one the user cannot drag to another size.
+    const bool wasMaximized =
+        static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMaximized;
+    if (isMaximized() && !wasMaximized) {
+        allowMaximizedUnderWindowManager(reinterpret_cast<void*>(winId()), true);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else if (wasMaximized && !isMaximized()) {
+        allowMaximizedUnderWindowManager(reinterpret_cast<void*>(winId()), false);
+        m_framed = false;
+        setOuterSize(kOuterWidth, kOuterHeight);
+        if (m_shownOnce)
+            moveOuterFrameTo(m_centredAt);
+    }
 }
 
 bool TmainForm::event(QEvent* e)

@@ -172,6 +172,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     // Tab and Shift+Tab follow the tab order but pass over collapsed pages.
     bool focusNextPrevChild(bool next) override;
 
@@ -182,7 +183,9 @@ private:
     void takeOff(Hole hole);
     void checkRow(int row, TLabel* verdict);
     void setupTable();
+    QMargins outerFrame() const;
     void setOuterSize(int width, int height);
+    void moveOuterFrameTo(QPoint at);
     void allowForFrame();
     TImage* holeTarget(Hole h) const;
     TImage* hangingWeight(Hole h) const;

@@ -8,9 +8,16 @@
 # (the installed one); the test is skipped when there is none. The program
 # runs under the Russian regional settings, whose decimal separator is the
 # comma that the table's key filter types.
+#
+# Sourced by the lesson of another platform's program (under Wine), with
+# xorg.sh already sourced and start_program replaced; that script may define
+# lesson_after_server (run once the X server is up), box_outer_geometry ID
+# (the message box's outer frame; default: its X window) and
+# lesson_before_close (more of the lesson before "Закрыть"), and set
+# LESSON_BOX_NAME (the pattern of the boxes' title).
 set -euo pipefail
-here=$(dirname "$0")
-source "$here/xorg.sh"
+here=$(dirname "${BASH_SOURCE[0]}")
+declare -F xorg_start >/dev/null || source "$here/xorg.sh"
 source "$here/lesson.sh"
 program=${LEVERLAB_PROGRAM:-${1:?usage: lessonWindow.sh LEVERLAB}}
 if [[ ! -x $program ]]; then
@@ -20,10 +27,13 @@ fi
 
 xorg_start "$here/xorg-dummy.conf"
 [[ $(screen_size) == 1920x1080 ]] || fail "the server did not start at 1920x1080 but $(screen_size)"
+if declare -F lesson_after_server >/dev/null; then lesson_after_server; fi
 
 start_lesson "$program"
 [[ $(screen_size) == 1600x900 ]] || fail "the lesson runs at $(screen_size), not 1600x900"
-readonly BOX_NAME='^Leverlab$' # the application's title, the title of its message boxes
+# The application's title, the title of its message boxes.
+readonly BOX_NAME=${LESSON_BOX_NAME:-'^Leverlab$'}
+declare -F box_outer_geometry >/dev/null || box_outer_geometry() { window_geometry "$1"; }
 
 box_gone() {
     [[ -z $(xdotool search --onlyvisible --name "$BOX_NAME" 2>/dev/null) ]]
@@ -114,9 +124,10 @@ for col in 1 2 3 4 5 6; do
 done
 press_check 2
 box=$(find_window "$BOX_NAME") || fail "no message box for the empty row"
-read -r bx by bw bh <<<"$(window_geometry "$box")"
+read -r bx by bw bh <<<"$(box_outer_geometry "$box")"
 near "$bx" $(( (1600 - bw) / 2 )) 3 && near "$by" $(( (900 - bh) / 2 )) 3 \
     || fail "the message box at ($bx,$by) size ${bw}x$bh is not centred on the screen"
+read -r _ _ bw bh <<<"$(window_geometry "$box")"
 expect_screen "$box" "the message box" <<EOF
 written 0 0 $bw $bh  its text and button
 count 0 0 $bw $bh $RED 80 == 0  no stop icon
@@ -143,6 +154,7 @@ $(arms_hidden)
 EOF
 no_box "after the reset"
 
+if declare -F lesson_before_close >/dev/null; then lesson_before_close; fi
 close_program
 wait_program_end || fail "the program is still running after \"Закрыть\""
 (( PROGRAM_STATUS == 0 )) || fail "the program ended with status $PROGRAM_STATUS"

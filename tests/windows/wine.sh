@@ -1,0 +1,103 @@
+# Helpers of the tests that run the Windows program under Wine, sourced after
+# tests/realwindow/xorg.sh: a Wine prefix set up as a school computer would be
+# for the lab (fonts that measure as on Windows, a calculator in the system
+# folder), made once per test run and copied for every test that shows
+# windows, so that tests never share a Wine server or a display.
+
+WINE=${WINE:-/usr/lib/wine/wine64}
+WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver}
+export WINEDEBUG=${WINEDEBUG:--all}
+# Wine asks to install its own Mono and Gecko into a fresh prefix; the lab
+# needs neither, and there is no one to answer.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+
+# The title of the stand-in calculator's window (standInCalculator.cpp).
+readonly STAND_IN_CALCULATOR_TITLE='Stand-in calculator'
+
+wine_require() {
+    [[ -x $WINE && -x $WINESERVER ]] || xorg_skip "Wine is not installed at $WINE (wine64)"
+}
+
+# wine_make_prefix DIR CALCULATOR: sets up a fresh Wine prefix in the empty or
+# missing folder DIR: Arial and Times New Roman replaced by the metrically
+# equal Liberation fonts, CALCULATOR as calc.exe in the system folder. Runs
+# without a display; the prefix's Wine server has ended when it returns.
+wine_make_prefix() {
+    local dir=$1 calculator=$2
+    mkdir -p "$dir"
+    (
+        export WINEPREFIX=$dir
+        unset DISPLAY
+        "$WINE" wineboot --init >/dev/null 2>&1
+        "$WINE" regedit /S "Z:${XORG_HELPERS%/*}/windows/prefix.reg" >/dev/null 2>&1
+        "$WINESERVER" -w
+    )
+    [[ -f $dir/system.reg ]] || { echo "wineboot made no prefix in $dir" >&2; return 1; }
+    grep -q '"Arial"="Liberation Sans"' "$dir/user.reg" \
+        || { echo "the font replacements did not reach $dir/user.reg" >&2; return 1; }
+    cp "$calculator" "$dir/drive_c/windows/system32/calc.exe"
+}
+
+# wine_prefix_for_test: exports WINEPREFIX, a copy of the run's prefix
+# (WINE_TEMPLATE, made by the run's first test; made here when it is unset)
+# for this test alone, removed with the X server. The copy links the files
+# that Wine only reads and copies the registry, which its server rewrites.
+wine_prefix_for_test() {
+    wine_require
+    WINEPREFIX=$XORG_DIR/wine
+    if [[ -n ${WINE_TEMPLATE:-} && -f $WINE_TEMPLATE/system.reg ]]; then
+        cp -al "$WINE_TEMPLATE" "$WINEPREFIX"
+        local reg
+        for reg in "$WINEPREFIX"/*.reg; do
+            rm "$reg"
+            cp "$WINE_TEMPLATE/${reg##*/}" "$reg"
+        done
+    else
+        wine_make_prefix "$WINEPREFIX" "${WINE_CALCULATOR:?the stand-in calculator (WINE_CALCULATOR)}"
+    fi
+    export WINEPREFIX
+    trap wine_stop EXIT
+}
+
+# wine_stop: ends every Wine process of the test's prefix, then the server.
+wine_stop() {
+    [[ -n ${WINEPREFIX:-} && -d ${WINEPREFIX:-} ]] && "$WINESERVER" -k 2>/dev/null || true
+    xorg_stop
+}
+
+# wine_windows_path FILE: FILE as Wine names it (drive Z: is the root).
+wine_windows_path() {
+    echo "Z:${1//\//\\}"
+}
+
+# start_program EXE [NAME=VALUE...]: starts the Windows program EXE as from the
+# desktop, through Wine's "start /wait" (which ends when the program ends, with
+# its status), with the environment variables given, the options of "start"
+# in START_OPTIONS (/max, /min) and its Qt DLLs found in WINE_DLL_PATH; sets
+# PROGRAM_PID and PROGRAM_STDERR. Replaces the start of a Linux program in
+# xorg.sh, so that the real-window scripts drive the Windows program.
+start_program() {
+    local exe=$1
+    PROGRAM_STDERR=$XORG_DIR/stderr
+    env -u QT_QPA_PLATFORM WINEPATH="${WINE_DLL_PATH:-}" "${@:2}" \
+        "$WINE" start /wait ${START_OPTIONS:-} /unix "$exe" >"$XORG_DIR/stdout" 2>"$PROGRAM_STDERR" &
+    PROGRAM_PID=$!
+}
+
+# windows_window PATTERN: "LEFT TOP WIDTH HEIGHT CLIENT-WIDTH CLIENT-HEIGHT
+# STATE" of the first visible window whose title matches the extended regular
+# expression PATTERN, as Windows sees it (windowList.exe, WINE_WINDOW_LIST);
+# fails when there is none.
+windows_window() {
+    "$WINE" "${WINE_WINDOW_LIST:?windowList.exe (WINE_WINDOW_LIST)}" 2>/dev/null | tr -d '\r' \
+        | awk -v pattern="$1" '{ title = $0
+                                 for (i = 1; i <= 7; ++i) sub(/^[^ ]+ /, "", title)
+                                 if (title ~ pattern) { print $1, $2, $3, $4, $5, $6, $7; found = 1; exit } }
+                               END { exit !found }'
+}
+
+# windows_window_is PATTERN EXPECTED: the window's line from windows_window
+# matches the shell pattern EXPECTED; the line seen is left in WINDOWS_WINDOW.
+windows_window_is() {
+    WINDOWS_WINDOW=$(windows_window "$1") && [[ $WINDOWS_WINDOW == $2 ]]
+}

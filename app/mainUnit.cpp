@@ -221,9 +221,10 @@ void TmainForm::allowForFrame()
     // The window manager tells the frame's size only once it has framed the
     // window. Then, once, the client area shrinks so that the outer size stays
     // 1500 x 800, and the frame is put where the centring placed the window.
-    // A maximised window covers the screen instead; it gets its size and
-    // place when it is restored.
-    if (m_framed || isMaximized() || !windowHandle() || windowHandle()->frameMargins().isNull())
+    // A maximised window covers the screen instead, and a minimised one has
+    // no frame to measure; either gets its size and place when it is restored.
+    if (m_framed || isMaximized() || isMinimized() || !windowHandle() ||
+        windowHandle()->frameMargins().isNull())
         return;
     m_framed = true;
     setOuterSize(kOuterWidth, kOuterHeight);

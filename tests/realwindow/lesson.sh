@@ -19,7 +19,8 @@ readonly CELLS_X=35 CELLS_Y=523      # the table's first cell in the window
 
 # Centres of the window's command buttons.
 readonly BUTTON_X=1370
-readonly TITLE_BUTTON_Y=574 PROCEDURE_BUTTON_Y=614 EXPERIMENT_BUTTON_Y=654 CLOSE_BUTTON_Y=734
+readonly TITLE_BUTTON_Y=574 PROCEDURE_BUTTON_Y=614 EXPERIMENT_BUTTON_Y=654 CALCULATOR_BUTTON_Y=694
+readonly CLOSE_BUTTON_Y=734
 
 # The scene x of each hole; a hole target is centred on its hole.
 declare -A HOLE_X=([L4]=80 [L3]=140 [L2]=200 [L1]=260 [P1]=380 [P2]=440 [P3]=500 [P4]=560)

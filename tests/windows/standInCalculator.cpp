@@ -1,6 +1,6 @@
 // A stand-in for the system calculator in the test's Wine prefix, which has
-// none of its own: a small window whose title the tests look for, one window
-// for every start.
+// none of its own: a small window for every start, titled "Stand-in
+// calculator: " and the path it was started from, which the tests look for.
 #include <windows.h>
 
 namespace {
@@ -25,9 +25,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = L"LeverlabStandInCalculator";
     RegisterClassW(&windowClass);
+    wchar_t title[MAX_PATH + 32] = L"Stand-in calculator: ";
+    const int prefix = lstrlenW(title);
+    GetModuleFileNameW(nullptr, title + prefix, MAX_PATH);
     HWND window =
-        CreateWindowW(windowClass.lpszClassName, L"Stand-in calculator", WS_OVERLAPPEDWINDOW,
-                      CW_USEDEFAULT, CW_USEDEFAULT, 240, 320, nullptr, nullptr, instance, nullptr);
+        CreateWindowW(windowClass.lpszClassName, title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                      CW_USEDEFAULT, 240, 320, nullptr, nullptr, instance, nullptr);
     if (!window)
         return 1;
     ShowWindow(window, show);

@@ -11,7 +11,8 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # needs neither, and there is no one to answer.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 
-# The title of the stand-in calculator's window (standInCalculator.cpp).
+# The start of the title of the stand-in calculator's windows, which goes on
+# with the path it was started from (standInCalculator.cpp).
 readonly STAND_IN_CALCULATOR_TITLE='Stand-in calculator'
 
 wine_require() {

@@ -1,7 +1,7 @@
 // The experiment page: the scene group with the scene surface, the stock
 // weights, the status label, the hole targets and the hanging weights; the
 // hidden picture holders; the instruction texts and the arm check box.
-#include "ui/layout.h"
+#include "pages/layoutTables.h"
 
 namespace leverlab {
 

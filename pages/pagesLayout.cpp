@@ -1,6 +1,6 @@
 // The title page and the procedure page: fixed content, nothing on them takes
 // the focus or reacts to the mouse.
-#include "ui/layout.h"
+#include "pages/layoutTables.h"
 
 namespace leverlab {
 

@@ -1,6 +1,6 @@
 // The results group: the table, the two check buttons with their verdicts and
 // the reset button.
-#include "ui/layout.h"
+#include "pages/layoutTables.h"
 
 namespace leverlab {
 

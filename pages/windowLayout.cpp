@@ -1,5 +1,5 @@
 // The window's own controls: the five command buttons and the three page panels.
-#include "ui/layout.h"
+#include "pages/layoutTables.h"
 
 namespace leverlab {
 

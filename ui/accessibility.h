@@ -10,7 +10,8 @@ class QWidget;
 namespace leverlab {
 
 // Registers the accessible interfaces of TLabel and TImage with Qt; the first
-// call does it, later calls do nothing.
+// call does it, later calls do nothing. The layout builder calls it before it
+// makes the controls.
 void installAccessibility();
 
 // Set a control's accessible name or description and tell screen readers,

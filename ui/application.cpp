@@ -1,7 +1,6 @@
 #include "ui/application.h"
 
 #include "core/answer/errorMessage.h"
-#include "core/window/applicationTitle.h"
 #include "ui/messageBoxes.h"
 
 #include <QStyleFactory>
@@ -35,12 +34,6 @@ bool reportHandlerError(const std::exception& e)
         return false;
     app->handleException(e);
     return true;
-}
-
-QString applicationTitleText()
-{
-    return QString::fromStdString(
-        applicationTitle(QCoreApplication::applicationFilePath().toStdString()));
 }
 
 void applyLook(QApplication& app)

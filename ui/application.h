@@ -49,9 +49,6 @@ template <class Handler> void runHandler(Handler&& handler)
     }
 }
 
-// The program's title: its file name without folder and extension, capitalised.
-QString applicationTitleText();
-
 // Applies the look the layout is drawn for: the platform-neutral style and a
 // white window.
 void applyLook(QApplication& app);

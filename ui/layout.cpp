@@ -1,5 +1,6 @@
 #include "ui/layout.h"
 
+#include "ui/accessibility.h"
 #include "ui/stringGrid.h"
 
 #include <QCheckBox>
@@ -83,6 +84,8 @@ void applyColour(QWidget* w, const ControlSpec& c)
 
 QHash<QString, QWidget*> buildLayout(QWidget* window, std::initializer_list<LayoutTable> tables)
 {
+    // Screen readers read our labels and images through their own interfaces.
+    installAccessibility();
     QHash<QString, QWidget*> byName;
     // Focusable controls per parent, ordered by their tab-order number.
     std::map<QWidget*, std::vector<std::pair<int, QWidget*>>> tabs;

@@ -67,13 +67,6 @@ struct ControlSpec
 
 using LayoutTable = std::span<const ControlSpec>;
 
-// The tables of the subsystems.
-LayoutTable windowLayout();
-LayoutTable titlePageLayout();
-LayoutTable procedurePageLayout();
-LayoutTable experimentPageLayout();
-LayoutTable resultsGroupLayout();
-
 // Creates the controls of the tables in order, as children of the window or of
 // a control created earlier, named by their objectName, and sets the tab order
 // from the tab-order numbers. Returns the controls by name.

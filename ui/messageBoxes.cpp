@@ -1,6 +1,6 @@
 #include "ui/messageBoxes.h"
 
-#include "ui/application.h"
+#include "core/window/applicationTitle.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -40,6 +40,12 @@ protected:
 };
 
 } // namespace
+
+QString applicationTitleText()
+{
+    return QString::fromStdString(
+        applicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+}
 
 void SystemMessageBoxes::showMessage(const QString& text)
 {

@@ -18,6 +18,10 @@ public:
     virtual void showError(const QString& text) = 0;
 };
 
+// The program's title, which the boxes carry: its file name without folder and
+// extension, capitalised.
+QString applicationTitleText();
+
 // The real boxes, centred on the screen.
 class SystemMessageBoxes : public MessageBoxes
 {

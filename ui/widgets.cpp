@@ -1,6 +1,5 @@
 #include "ui/widgets.h"
 
-#include "ui/accessibility.h"
 #include "ui/picture.h"
 
 #include <QAccessible>
@@ -49,7 +48,6 @@ QColor toQColor(Colour c)
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_NoSystemBackground);
-    installAccessibility();
 }
 
 bool TImage::isClickable() const
@@ -171,7 +169,6 @@ TLabel::TLabel(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    installAccessibility();
 }
 
 // A screen reader hears a label's new text: its text is its accessible name.

@@ -1,6 +1,7 @@
 #include "window/mainUnit.h"
 
 #include "core/window/windowPlacement.h"
+#include "pages/layoutTables.h"
 #include "platform/calculator.h"
 #include "platform/displayMode.h"
 #include "ui/layout.h"

@@ -4,7 +4,6 @@
 // proverka (the equilibrium evaluation) and paint_st (the scene).
 
 #include "core/lever/leverState.h"
-#include "pages/scene.h"
 
 #include <QImage>
 #include <QWidget>

@@ -2,6 +2,7 @@
 // character, the text layout of the fixed-size labels, and the title page as
 // drawn.
 #include "tests/support/fakes.h"
+#include "tests/support/windowSystem.h"
 #include "ui/application.h"
 #include "ui/widgets.h"
 #include "window/mainUnit.h"
@@ -13,6 +14,7 @@
 
 using namespace leverlab;
 using leverlab::testing::FakeSystem;
+using leverlab::testing::installedFamily;
 
 namespace {
 
@@ -181,7 +183,7 @@ void tst_pagesLayout::labels()
     QCOMPARE(l->font().pixelSize(), 24);
     QCOMPARE(l->font().italic(), italic);
     QVERIFY(!l->font().bold());
-    QCOMPARE(QFontInfo(l->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(l->font()).family(), installedFamily(QStringLiteral("Arial")));
     QCOMPARE(l->colour(), colour);
 
     const QFontMetrics fm(l->font());
@@ -190,8 +192,17 @@ void tst_pagesLayout::labels()
         QCOMPARE(l->size(), QSize(fm.horizontalAdvance(l->text()), fm.height()));
     else
         QCOMPARE(l->size(), fixedSize);
-    if (label == QLatin1String("Label1"))
+    // "Лабораторная работа" is 243 px wide in the unhinted advances of
+    // FreeType; Windows' text output rounds every glyph's advance to whole
+    // pixels, which may take up to 3 px off the line.
+    if (label == QLatin1String("Label1")) {
+#ifdef Q_OS_WIN
+        QVERIFY2(qAbs(l->width() - 243) <= 3, qPrintable(QString::number(l->width())));
+        QCOMPARE(l->height(), 27);
+#else
         QCOMPARE(l->size(), QSize(243, 27));
+#endif
+    }
 }
 
 void tst_pagesLayout::wrapping_data()

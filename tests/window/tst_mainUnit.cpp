@@ -2,6 +2,7 @@
 // the calculator: the window and its buttons, page navigation, the keyboard at
 // start, the display requests of start-up and shutdown, centring, calculator.
 #include "tests/support/fakes.h"
+#include "tests/support/windowSystem.h"
 #include "ui/application.h"
 #include "ui/layout.h"
 #include "ui/stringGrid.h"
@@ -18,6 +19,8 @@
 
 using namespace leverlab;
 using leverlab::testing::FakeSystem;
+using leverlab::testing::installedFamily;
+using leverlab::testing::outerFrameOf;
 
 Q_DECLARE_METATYPE(leverlab::ScreenSize)
 Q_DECLARE_METATYPE(leverlab::TPanel::Border)
@@ -200,7 +203,7 @@ void tst_mainUnit::buttons()
     QCOMPARE(b->font().pixelSize(), 24);
     QVERIFY(!b->font().bold());
     QVERIFY(!b->font().italic());
-    QCOMPARE(QFontInfo(b->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(b->font()).family(), installedFamily(QStringLiteral("Arial")));
     QCOMPARE(b->palette().color(QPalette::ButtonText), toQColor(Colour::WindowText));
     QVERIFY(b->isVisibleTo(&f));
     // The caption fits the button.
@@ -468,8 +471,8 @@ void tst_mainUnit::centring()
     system.display.size = screen;
     f.show();
     QCoreApplication::processEvents();
-    QCOMPARE(f.frameGeometry().topLeft(), topLeft);
-    QCOMPARE(f.frameGeometry().size(), QSize(1500, 800));
+    QCOMPARE(outerFrameOf(f).topLeft(), topLeft);
+    QCOMPARE(outerFrameOf(f).size(), QSize(1500, 800));
 }
 
 void tst_mainUnit::centredOnlyWhenFirstShown()
@@ -478,13 +481,14 @@ void tst_mainUnit::centredOnlyWhenFirstShown()
     TmainForm f(system.services());
     f.show();
     QCoreApplication::processEvents();
-    QCOMPARE(f.frameGeometry().topLeft(), QPoint(50, 50));
+    QCOMPARE(outerFrameOf(f).topLeft(), QPoint(50, 50));
     f.move(120, 30);
+    const QPoint moved = outerFrameOf(f).topLeft();
     f.hide();
     system.display.size = {1920, 1080};
     f.show();
     QCoreApplication::processEvents();
-    QCOMPARE(f.frameGeometry().topLeft(), QPoint(120, 30));
+    QCOMPARE(outerFrameOf(f).topLeft(), moved);
 }
 
 QTEST_MAIN(tst_mainUnit)

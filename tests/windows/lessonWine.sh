@@ -8,15 +8,23 @@
 # box with the stop icon, and the arithmetic of the Windows build (the x87
 # unit) finds balanced and right what plain double arithmetic does not.
 #
-# LEVERLAB_PROGRAM, when set, names the program to run instead (the installed
-# one); WINE_TEMPLATE the run's Wine prefix, WINE_WINDOW_LIST windowList.exe,
-# WINE_DLL_PATH where the program's DLLs are when they are not beside it.
+# WINE_INSTALLED_RECORD, when set, names the record of the installer's test
+# (installerWine.sh): the lesson then runs with the installed program, in the
+# prefix it was installed into, and is skipped when nothing was installed.
+# WINE_WINDOW_LIST names windowList.exe, WINE_DLL_PATH where the program's
+# DLLs are when they are not beside it (wine.sh).
 set -euo pipefail
 windows=$(cd "$(dirname "$0")" && pwd)
 realwindow=$windows/../realwindow
 source "$realwindow/xorg.sh"
 source "$windows/wine.sh"
 wine_require
+if [[ -n ${WINE_INSTALLED_RECORD:-} ]]; then
+    [[ -f $WINE_INSTALLED_RECORD ]] || xorg_skip "nothing was installed (no record $WINE_INSTALLED_RECORD)"
+    export WINE_SHARED_PREFIX LEVERLAB_PROGRAM WINE_DLL_PATH=
+    WINE_SHARED_PREFIX=$(sed -n 1p "$WINE_INSTALLED_RECORD")
+    LEVERLAB_PROGRAM=$(sed -n 2p "$WINE_INSTALLED_RECORD")
+fi
 
 readonly MAIN_TITLE='^ Проверка правила равновесия рычага'
 # The application's title after the program file's name: "Leverlab" or, by

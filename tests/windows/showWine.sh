@@ -123,7 +123,7 @@ case $case in
         ;;
 esac
 
-"${WINDOW_CLOSE:?windowClose of the real-window tests (WINDOW_CLOSE)}" "$window"
+"$windows/closeRequest.py" "$window"
 wait_program_end || fail "the program is still running after the close request"
 (( PROGRAM_STATUS == 0 )) || fail "the program ended with status $PROGRAM_STATUS"
 [[ $(primary_mode) == 1920x1080 && $(screen_size) == 1920x1080 ]] \

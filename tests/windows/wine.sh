@@ -1,8 +1,8 @@
 # Helpers of the tests that run the Windows program under Wine, sourced after
 # tests/realwindow/xorg.sh: a Wine prefix set up as a school computer would be
 # for the lab (fonts that measure as on Windows, a calculator in the system
-# folder), made once per test run and copied for every test that shows
-# windows, so that tests never share a Wine server or a display.
+# folder), made once and copied fresh for every test, so that tests never
+# share a Wine server, a registry or a display.
 
 WINE=${WINE:-/usr/lib/wine/wine64}
 WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver}
@@ -39,30 +39,56 @@ wine_make_prefix() {
     cp "$calculator" "$dir/drive_c/windows/system32/calc.exe"
 }
 
-# wine_prefix_for_test: exports WINEPREFIX, a copy of the run's prefix
-# (WINE_TEMPLATE, made by the run's first test; made here when it is unset)
-# for this test alone, removed with the X server. The copy links the files
-# that Wine only reads and copies the registry, which its server rewrites.
-wine_prefix_for_test() {
-    wine_require
-    WINEPREFIX=$XORG_DIR/wine
-    if [[ -n ${WINE_TEMPLATE:-} && -f $WINE_TEMPLATE/system.reg ]]; then
-        cp -al "$WINE_TEMPLATE" "$WINEPREFIX"
-        local reg
-        for reg in "$WINEPREFIX"/*.reg; do
-            rm "$reg"
-            cp "$WINE_TEMPLATE/${reg##*/}" "$reg"
-        done
-    else
-        wine_make_prefix "$WINEPREFIX" "${WINE_CALCULATOR:?the stand-in calculator (WINE_CALCULATOR)}"
-    fi
-    export WINEPREFIX
-    trap wine_stop EXIT
+# wine_template: makes sure that the prefix the tests copy, WINE_TEMPLATE,
+# is set up for the calculator WINE_CALCULATOR, this Wine and prefix.reg, and
+# sets it up (once, whichever test comes first) when it is not.
+wine_template() {
+    local template=${WINE_TEMPLATE:?the Wine prefix of the tests (WINE_TEMPLATE)}
+    local calculator=${WINE_CALCULATOR:?the stand-in calculator (WINE_CALCULATOR)}
+    local stamp
+    stamp="$("$WINE" --version) $(md5sum <"$calculator") $(md5sum <"$XORG_HELPERS/../windows/prefix.reg")"
+    (
+        flock 9
+        if [[ $(cat "$template/leverlab-stamp" 2>/dev/null) != "$stamp" ]]; then
+            rm -rf "$template"
+            wine_make_prefix "$template" "$calculator" || { rm -rf "$template"; exit 1; }
+            echo "$stamp" >"$template/leverlab-stamp"
+        fi
+    ) 9>"$template.lock"
 }
 
-# wine_stop: ends every Wine process of the test's prefix, then the server.
+# wine_prefix_for_test: exports WINEPREFIX, a fresh copy of the tests' prefix
+# (wine_template) for this test alone, removed when the test ends. The copy
+# links the files that Wine only reads and copies the registry, which its
+# server rewrites. WINE_SHARED_PREFIX, when set, is used itself instead: a
+# prefix that several tests share one after another.
+wine_prefix_for_test() {
+    wine_require
+    trap wine_stop EXIT
+    if [[ -n ${WINE_SHARED_PREFIX:-} ]]; then
+        export WINEPREFIX=$WINE_SHARED_PREFIX
+        return
+    fi
+    wine_template || fail "no Wine prefix could be set up"
+    WINE_OWN_PREFIX=$(mktemp -d "$WINE_TEMPLATE-test.XXXXXX")
+    WINEPREFIX=$WINE_OWN_PREFIX/prefix
+    cp -al "$WINE_TEMPLATE" "$WINEPREFIX"
+    local reg
+    for reg in "$WINEPREFIX"/*.reg; do
+        rm "$reg"
+        cp "$WINE_TEMPLATE/${reg##*/}" "$reg"
+    done
+    export WINEPREFIX
+}
+
+# wine_stop: ends every Wine process of the test's prefix and waits for its
+# server to end, then stops the X server.
 wine_stop() {
-    [[ -n ${WINEPREFIX:-} && -d ${WINEPREFIX:-} ]] && "$WINESERVER" -k 2>/dev/null || true
+    if [[ -n ${WINEPREFIX:-} && -d ${WINEPREFIX:-} ]]; then
+        "$WINESERVER" -k 2>/dev/null || true
+        "$WINESERVER" -w 2>/dev/null || true
+    fi
+    [[ -n ${WINE_OWN_PREFIX:-} ]] && rm -rf "$WINE_OWN_PREFIX"
     xorg_stop
 }
 
@@ -74,13 +100,15 @@ wine_windows_path() {
 # start_program EXE [NAME=VALUE...]: starts the Windows program EXE as from the
 # desktop, through Wine's "start /wait" (which ends when the program ends, with
 # its status), with the environment variables given, the options of "start"
-# in START_OPTIONS (/max, /min) and its Qt DLLs found in WINE_DLL_PATH; sets
+# in START_OPTIONS (/max, /min) and its DLLs found in the folders of
+# WINE_DLL_PATH (Windows paths separated by "|"), where none are beside it; sets
 # PROGRAM_PID and PROGRAM_STDERR. Replaces the start of a Linux program in
 # xorg.sh, so that the real-window scripts drive the Windows program.
 start_program() {
     local exe=$1
     PROGRAM_STDERR=$XORG_DIR/stderr
-    env -u QT_QPA_PLATFORM WINEPATH="${WINE_DLL_PATH:-}" "${@:2}" \
+    local dll_path=${WINE_DLL_PATH:-}
+    env -u QT_QPA_PLATFORM WINEPATH="${dll_path//|/;}" "${@:2}" \
         "$WINE" start /wait ${START_OPTIONS:-} /unix "$exe" >"$XORG_DIR/stdout" 2>"$PROGRAM_STDERR" &
     PROGRAM_PID=$!
 }

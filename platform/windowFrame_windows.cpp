@@ -38,8 +38,14 @@ void allowMaximizedUnderWindowManager(void* nativeWindow, bool maximized)
     // The window manager maximises only a window that it may resize as well.
     constexpr LONG_PTR maximizable = WS_MAXIMIZEBOX | WS_THICKFRAME;
     const LONG_PTR wanted = maximized ? style | maximizable : style & ~maximizable;
-    if (wanted != style)
-        SetWindowLongPtrA(window, GWL_STYLE, wanted);
+    if (wanted == style)
+        return;
+    SetWindowLongPtrA(window, GWL_STYLE, wanted);
+    // A shown window measures its frame anew with the new style; a window not
+    // shown yet does so when it is.
+    if (IsWindowVisible(window))
+        SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                     SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace leverlab

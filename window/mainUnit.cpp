@@ -15,8 +15,6 @@
 
 namespace leverlab {
 
-TmainForm* mainForm = nullptr;
-
 namespace {
 
 constexpr int kOuterWidth = 1500; // [px], frame and caption included
@@ -50,7 +48,6 @@ TmainForm::TmainForm(const Services& services, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_services(services)
 {
-    mainForm = this;
     setWindowTitle(
         QStringLiteral(" Проверка правила равновесия рычага  (учебная лаборатория по физике)"));
     setWindowIcon(QIcon(QStringLiteral(":/icon48.png")));
@@ -71,8 +68,6 @@ TmainForm::TmainForm(const Services& services, QWidget* parent)
 TmainForm::~TmainForm()
 {
     FormDestroy(this);
-    if (mainForm == this)
-        mainForm = nullptr;
 }
 
 void TmainForm::bindControls()

@@ -199,9 +199,6 @@ private:
     QPoint m_centredAt;    // where the outer frame's top-left corner belongs
 };
 
-// The one instance, set while it is being created.
-extern TmainForm* mainForm;
-
 void set_res(DisplayMode& display, std::uint16_t width, std::uint16_t height);
 
 } // namespace leverlab

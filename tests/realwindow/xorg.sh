@@ -59,7 +59,7 @@ xorg_ready() {
 
 xorg_stop() {
     local pid
-    for pid in ${PROGRAM_PID:-} ${WM_PID:-}; do
+    for pid in ${PROGRAM_PID:-} ${WM_PID:-} ${MODE_CHANGES_PID:-}; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
@@ -105,6 +105,33 @@ start_program() {
     PROGRAM_STDERR=$XORG_DIR/stderr
     env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$run" "${@:2}" "$1" >"$XORG_DIR/stdout" 2>"$PROGRAM_STDERR" &
     PROGRAM_PID=$!
+}
+
+# program_guardian PID: the display guardian that the program PID has started
+# (its child named leverlab-guard); empty when it has started none.
+program_guardian() {
+    { ps -o pid=,comm= --ppid "$1" || true; } | awk '$2 == "leverlab-guard" { print $1 }'
+}
+
+# mode_changes_start MODECHANGES: records every mode that a CRTC is set to from
+# now on, with the modeChanges helper, in the file MODE_CHANGES; the recording
+# stops with the server.
+mode_changes_start() {
+    MODE_CHANGES=$XORG_DIR/modeChanges
+    "$1" >"$MODE_CHANGES" 2>&1 &
+    MODE_CHANGES_PID=$!
+    wait_until 30 grep -qx watching "$MODE_CHANGES" || fail "the mode recording did not start"
+}
+
+# mode_set_count WIDTHxHEIGHT: how often a CRTC has been set to that mode since
+# mode_changes_start.
+mode_set_count() {
+    grep -cx "$1" "$MODE_CHANGES" || true
+}
+
+# now_ms: the time in milliseconds.
+now_ms() {
+    date +%s%3N
 }
 
 # program_window: the id of the lab's window, once it is shown.

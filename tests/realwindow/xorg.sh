@@ -171,12 +171,16 @@ _find_window_once() {
     [[ -n $_FOUND_WINDOW ]]
 }
 
-# window_geometry ID: "X Y WIDTH HEIGHT" of the window on the screen. Without a
-# window manager the outer frame of a top-level window is the window itself.
+# window_geometry ID: "X Y WIDTH HEIGHT" of the window, X and Y on the screen
+# (also when a window manager has put it into a frame). Without a window
+# manager the outer frame of a top-level window is the window itself.
 window_geometry() {
-    local X Y WIDTH HEIGHT WINDOW SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "$X $Y $WIDTH $HEIGHT"
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X:/ { x = $NF }
+        /Absolute upper-left Y:/ { y = $NF }
+        /^ *Width:/ { w = $NF }
+        /^ *Height:/ { h = $NF }
+        END { print x, y, w, h }'
 }
 
 # window_name ID: the window's title.
@@ -184,9 +188,14 @@ window_name() {
     xdotool getwindowname "$1"
 }
 
-# click_at X Y: a left click at the screen point (X, Y).
+# click_at X Y: a left click at the screen point (X, Y). The pointer is moved
+# only when it is elsewhere: a synchronous move to where it already is waits
+# for a motion that never comes.
 click_at() {
-    xdotool mousemove --sync "$1" "$2" click 1
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    [[ $X == "$1" && $Y == "$2" ]] || xdotool mousemove --sync "$1" "$2"
+    xdotool click 1
 }
 
 # click_in_window ID X Y: a left click at the point (X, Y) of the window's

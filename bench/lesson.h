@@ -2,8 +2,8 @@
 // A busy lever for the benchmark: a weight on every hole, through the window's
 // own handlers (pick up a stock weight, then click the hole).
 
-#include "mainUnit.h"
-#include "widgets.h"
+#include "ui/widgets.h"
+#include "window/mainUnit.h"
 
 namespace leverlab::bench {
 

@@ -2,10 +2,10 @@
 // The real main window with fake services, shown offscreen on its experiment
 // page, and the gestures of the pupil as mouse clicks through the window.
 
-#include "application.h"
-#include "fakes.h"
-#include "mainUnit.h"
-#include "widgets.h"
+#include "tests/support/fakes.h"
+#include "ui/application.h"
+#include "ui/widgets.h"
+#include "window/mainUnit.h"
 
 #include <QApplication>
 #include <QGroupBox>

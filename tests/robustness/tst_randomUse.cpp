@@ -3,15 +3,15 @@
 // A small model of what each event must do runs beside the window, and after
 // every event everything that follows from the weights, the selection, the
 // check box, the page and the verdicts is compared with it.
-#include "application.h"
-#include "errorMessage.h"
-#include "fakes.h"
-#include "leverState.h"
-#include "mainUnit.h"
-#include "rowVerdict.h"
-#include "stringGrid.h"
-#include "textToNumber.h"
-#include "widgets.h"
+#include "core/answer/errorMessage.h"
+#include "core/answer/rowVerdict.h"
+#include "core/lever/leverState.h"
+#include "core/number/textToNumber.h"
+#include "tests/support/fakes.h"
+#include "ui/application.h"
+#include "ui/stringGrid.h"
+#include "ui/widgets.h"
+#include "window/mainUnit.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -1,15 +1,16 @@
 #!/bin/bash
 # wineGuardian.sh LEVERLAB-EXE QT-PREFIX RUNTIME-FOLDER...: the Windows program
-# under Wine on an X server with the dummy driver at 1920x1080, where Wine's
-# display-mode switch sets the XRandR mode. The Qt DLLs and plugins come from
+# under Wine on an X server with the dummy driver at 1920x1080 and a window
+# manager (openbox), where Wine's display-mode switch sets the XRandR mode. The Qt DLLs and plugins come from
 # QT-PREFIX, the compiler's run-time DLLs from the RUNTIME-FOLDERs. In one Wine
 # prefix, one after the other:
 #   killed     the program's process killed (SIGKILL): its guardian sets the
 #              display back
 #   taskkill   the program ended by taskkill /f: the same
-#   second     a second start ends at once with status 0 and leaves the
-#              display at 1600x900; Alt+F4 closes the first, the display is
-#              1920x1080 again and the guardian has ended
+#   second     with the lab's window minimised, a second start ends at once
+#              with status 0, leaves the display at 1600x900, and the lab's
+#              window is restored and active; Alt+F4 closes the lab, the
+#              display is 1920x1080 again and the guardian has ended
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/xorg.sh"
@@ -19,7 +20,9 @@ shift 2
 
 readonly WINE=/usr/lib/wine/wine64 WINESERVER=/usr/lib/wine/wineserver
 [[ -x $WINE && -x $WINESERVER ]] || xorg_skip "wine64 is not installed (wine64)"
+command -v openbox >/dev/null || xorg_skip "openbox is not installed (openbox)"
 xorg_start "$here/xorg-dummy.conf"
+openbox_start
 trap '"$WINESERVER" -k 2>/dev/null || true; xorg_stop' EXIT
 
 windows_path() {
@@ -67,6 +70,14 @@ is_mode() {
     [[ $(primary_mode) == "$1" ]]
 }
 
+is_hidden() {
+    xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN
+}
+
+is_active() {
+    [[ $(xprop -root _NET_ACTIVE_WINDOW) == *" $(printf '0x%x' "$1")" ]]
+}
+
 # running_lab: starts the program and waits until it runs with its guardian
 # in the lab's mode.
 running_lab() {
@@ -101,6 +112,8 @@ back_after "$started" taskkill
 
 running_lab
 first=$PROGRAM_PID
+xdotool windowminimize --sync "$window"
+wait_until 10 is_hidden "$window" || fail "the lab's window was not minimised"
 started=$(now_ms)
 start_lab
 wait_until 30 process_gone "$PROGRAM_PID" || fail "the second start runs on"
@@ -109,6 +122,8 @@ wait "$PROGRAM_PID" || status=$?
 echo "second: the second start ended after $(( $(now_ms) - started )) ms with status $status"
 (( status == 0 )) || fail "the second start ended with status $status"
 is_mode 1600x900 || fail "the second start left the display at $(primary_mode)"
+wait_until 10 is_active "$window" || fail "the lab's window is not the active window"
+is_hidden "$window" && fail "the lab's window is still minimised"
 PROGRAM_PID=$first
 key_to_window "$window" alt+F4
 wait_program_end || fail "Alt+F4 did not end the program"

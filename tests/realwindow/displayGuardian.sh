@@ -68,13 +68,15 @@ case $case_ in
     two-sigterms) kill -TERM "$PROGRAM_PID" && kill -TERM "$PROGRAM_PID" ;;
     *) fail "unknown case $case_" ;;
 esac
+is_mode() {
+    [[ $(primary_mode) == "$1" ]]
+}
+wait_until 10 is_mode "$start_mode" || fail "after the end: mode $(primary_mode), not $start_mode"
+back_at=$(now_ms)
 wait_program_end || fail "the program is still running after its end"
 if [[ -n $guardian ]]; then
     wait_until 10 process_gone "$guardian" || fail "the guardian ($guardian) runs on after the program"
 fi
-wait_until 10 test "$(primary_mode)" == "$start_mode" \
-    || fail "after the end: mode $(primary_mode), not $start_mode"
-back_at=$(now_ms)
 [[ $(screen_size) == "$start_mode" ]] || fail "after the end: screen $(screen_size), not $start_mode"
 
 switches=$(mode_set_count 1600x900) restores=$(mode_set_count 1920x1080)
@@ -88,4 +90,4 @@ if [[ $case_ == close-button ]]; then
     (( PROGRAM_STATUS == 0 )) || fail "the program ended with status $PROGRAM_STATUS"
     [[ -s $PROGRAM_STDERR ]] && fail "the program reported something"
 fi
-echo "passed: $case_, the display at $start_mode $(( back_at - ended_at )) ms after the end began"
+echo "passed: $case_, the display at $start_mode $(( back_at - ended_at )) ms after the end began; the program's status $PROGRAM_STATUS"

@@ -15,8 +15,6 @@
 
 namespace leverlab {
 
-TmainForm* mainForm = nullptr;
-
 namespace {
 
 constexpr int kOuterWidth = 1500; // [px], frame and caption included
@@ -53,7 +51,6 @@ TmainForm::TmainForm(const Services& services, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_services(services)
 {
-    mainForm = this;
     setWindowTitle(mainFormCaption());
     setWindowIcon(QIcon(QStringLiteral(":/icon48.png")));
     QPalette pal = palette();
@@ -73,8 +70,6 @@ TmainForm::TmainForm(const Services& services, QWidget* parent)
 TmainForm::~TmainForm()
 {
     FormDestroy(this);
-    if (mainForm == this)
-        mainForm = nullptr;
 }
 
 void TmainForm::bindControls()
@@ -143,6 +138,10 @@ void TmainForm::bindControls()
     bindTo(Button11, c, "Button11");
     bindTo(Lbl_prav1, c, "Lbl_prav1");
     bindTo(Lbl_prav2, c, "Lbl_prav2");
+
+    stockWeights = {Img_g1, Img_g2, Img_g3, Img_g4};
+    holeTargets = {Img_L1D, Img_L2D, Img_L3D, Img_L4D, Img_P1D, Img_P2D, Img_P3D, Img_P4D};
+    hangingWeights = {Img_L1, Img_L2, Img_L3, Img_L4, Img_P1, Img_P2, Img_P3, Img_P4};
 }
 
 void TmainForm::connectHandlers()

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 
 class QCheckBox;
@@ -117,6 +118,15 @@ public:
     TLabel* Lbl_prav1 = nullptr;
     TLabel* Lbl_prav2 = nullptr;
 
+    // The families of like controls, the same controls as the named members:
+    // the stock weights of 1 to 4 N, and the hole targets and hanging weights
+    // in the order of the holes (L1 to L4, P1 to P4).
+    std::array<TImage*, 4> stockWeights{};
+    std::array<TImage*, 8> holeTargets{};
+    std::array<TImage*, 8> hangingWeights{};
+    TImage* holeTarget(Hole h) const { return holeTargets[static_cast<std::size_t>(h)]; }
+    TImage* hangingWeight(Hole h) const { return hangingWeights[static_cast<std::size_t>(h)]; }
+
     // Start-up and shutdown.
     void FormCreate(QObject* Sender);
     void FormDestroy(QObject* Sender);
@@ -190,8 +200,6 @@ private:
     void setupTable();
     void setOuterSize(int width, int height);
     void allowForFrame();
-    TImage* holeTarget(Hole h) const;
-    TImage* hangingWeight(Hole h) const;
 
     void bindControls();
     void connectHandlers();
@@ -205,9 +213,6 @@ private:
     bool m_framed = false; // the window manager's frame has been allowed for
     QPoint m_centredAt;    // where the outer frame's top-left corner belongs
 };
-
-// The one instance, set while it is being created.
-extern TmainForm* mainForm;
 
 void set_res(DisplayMode& display, std::uint16_t width, std::uint16_t height);
 

@@ -5,11 +5,15 @@
 # has ended, however it ended, the next start is a lab of its own. The display
 # is 1920x1080 after the last end.
 #   bare            no window manager: the lab's window, unmapped, is mapped
-#                   again by the second start; "Закрыть", then a new lab
+#                   again and focused by the second start; "Закрыть", then a
+#                   new lab
 #   window-manager  openbox: the lab's window, minimised, is restored and
 #                   made the active window by the second start; "Закрыть"
 #   after-kill      the lab killed (SIGKILL): the next start is a lab of its
 #                   own, although the killed one could not give its claim up
+#   together        two starts at the same moment, as by a double-click too
+#                   many: one becomes the lab, the other ends with status 0;
+#                   one switch, and after "Закрыть" one restore
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/xorg.sh"
@@ -68,17 +72,27 @@ is_active() {
     [[ $(xprop -root _NET_ACTIVE_WINDOW) == *" $(printf '0x%x' "$1")" ]]
 }
 
+has_focus() {
+    [[ $(xdotool getwindowfocus -f 2>/dev/null) == "$1" ]]
+}
+
 is_hidden() {
     xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN
 }
 
 restores=0
+if [[ $case_ == together ]]; then
+    env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$XORG_DIR/run" "$leverlab" >"$XORG_DIR/second.out" \
+        2>"$XORG_DIR/second.err" &
+    other=$!
+fi
 a_lab
 case $case_ in
     bare)
         xdotool windowunmap --sync "$window"
         second_start
         wait_until 10 is_viewable "$window" || fail "the second start did not show the lab's window"
+        wait_until 10 has_focus "$window" || fail "the lab's window has not got the focus"
         close_lab
         restores=1
         a_lab
@@ -101,6 +115,25 @@ case $case_ in
         a_lab
         second_start
         close_lab
+        ;;
+    together)
+        ended() { process_gone "$other" || process_gone "$PROGRAM_PID"; }
+        wait_until 10 ended || fail "both starts run on"
+        if process_gone "$PROGRAM_PID"; then
+            wait_program_end
+            lab_pid=$other
+        else
+            PROGRAM_STATUS=0
+            wait "$other" || PROGRAM_STATUS=$?
+            lab_pid=$PROGRAM_PID
+        fi
+        (( PROGRAM_STATUS == 0 )) || fail "the start that is no lab ended with status $PROGRAM_STATUS"
+        PROGRAM_PID=$lab_pid
+        window=$(program_window) || fail "no lab window"
+        close_lab
+        restores=1
+        (( $(mode_set_count 1600x900) == 1 && $(mode_set_count 1920x1080) == 1 )) \
+            || fail "switched $(mode_set_count 1600x900) and set back $(mode_set_count 1920x1080) times"
         ;;
     *) fail "unknown case $case_" ;;
 esac

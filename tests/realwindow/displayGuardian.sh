@@ -68,10 +68,7 @@ case $case_ in
     two-sigterms) kill -TERM "$PROGRAM_PID" && kill -TERM "$PROGRAM_PID" ;;
     *) fail "unknown case $case_" ;;
 esac
-is_mode() {
-    [[ $(primary_mode) == "$1" ]]
-}
-wait_until 10 is_mode "$start_mode" || fail "after the end: mode $(primary_mode), not $start_mode"
+wait_until 10 mode_is "$start_mode" || fail "after the end: mode $(primary_mode), not $start_mode"
 back_at=$(now_ms)
 wait_program_end || fail "the program is still running after its end"
 if [[ -n $guardian ]]; then

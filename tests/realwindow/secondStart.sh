@@ -27,16 +27,12 @@ xorg_start "$here/xorg-dummy.conf"
 [[ $case_ == window-manager ]] && openbox_start
 mode_changes_start "$modeChanges"
 
-is_mode() {
-    [[ $(primary_mode) == "$1" ]]
-}
-
 # a_lab: starts the program, which must become the lab: its window shows
 # and the display is switched.
 a_lab() {
     start_program "$leverlab"
     window=$(program_window) || fail "no window of the program appeared"
-    wait_until 10 is_mode 1600x900 || fail "while running: mode $(primary_mode), not 1600x900"
+    wait_until 10 mode_is 1600x900 || fail "while running: mode $(primary_mode), not 1600x900"
 }
 
 # second_start: starts the program once more and expects it to end at once
@@ -52,7 +48,7 @@ second_start() {
     echo "the second start ended after $(( $(now_ms) - started )) ms with status $status"
     (( status == 0 )) || fail "the second start ended with status $status"
     [[ -s $XORG_DIR/second.err ]] && fail "the second start reported: $(cat "$XORG_DIR/second.err")"
-    is_mode 1600x900 && (( $(mode_set_count 1600x900) == switches && $(mode_set_count 1920x1080) == restores )) \
+    mode_is 1600x900 && (( $(mode_set_count 1600x900) == switches && $(mode_set_count 1920x1080) == restores )) \
         || fail "the second start changed the display: mode $(primary_mode)"
 }
 
@@ -61,23 +57,11 @@ close_lab() {
     click_in_window "$window" 1370 734
     wait_program_end || fail "the lab is still running after \"Закрыть\""
     (( PROGRAM_STATUS == 0 )) || fail "the lab ended with status $PROGRAM_STATUS"
-    wait_until 10 is_mode 1920x1080 || fail "after the close: mode $(primary_mode)"
-}
-
-is_viewable() {
-    xwininfo -id "$1" | grep -q 'Map State: IsViewable'
-}
-
-is_active() {
-    [[ $(xprop -root _NET_ACTIVE_WINDOW) == *" $(printf '0x%x' "$1")" ]]
+    wait_until 10 mode_is 1920x1080 || fail "after the close: mode $(primary_mode)"
 }
 
 has_focus() {
     [[ $(xdotool getwindowfocus -f 2>/dev/null) == "$1" ]]
-}
-
-is_hidden() {
-    xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN
 }
 
 restores=0
@@ -91,7 +75,7 @@ case $case_ in
     bare)
         xdotool windowunmap --sync "$window"
         second_start
-        wait_until 10 is_viewable "$window" || fail "the second start did not show the lab's window"
+        wait_until 10 window_viewable "$window" || fail "the second start did not show the lab's window"
         wait_until 10 has_focus "$window" || fail "the lab's window has not got the focus"
         close_lab
         restores=1
@@ -100,17 +84,17 @@ case $case_ in
         ;;
     window-manager)
         xdotool windowminimize --sync "$window"
-        wait_until 10 is_hidden "$window" || fail "the lab's window was not minimised"
+        wait_until 10 window_minimised "$window" || fail "the lab's window was not minimised"
         second_start
-        wait_until 10 is_active "$window" || fail "the lab's window is not the active window"
-        is_hidden "$window" && fail "the lab's window is still minimised"
-        is_viewable "$window" || fail "the lab's window is not shown"
+        wait_until 10 window_active "$window" || fail "the lab's window is not the active window"
+        window_minimised "$window" && fail "the lab's window is still minimised"
+        window_viewable "$window" || fail "the lab's window is not shown"
         close_lab
         ;;
     after-kill)
         kill -KILL "$PROGRAM_PID"
         wait_program_end || fail "the killed lab runs on"
-        wait_until 10 is_mode 1920x1080 || fail "after the kill: mode $(primary_mode)"
+        wait_until 10 mode_is 1920x1080 || fail "after the kill: mode $(primary_mode)"
         restores=1
         a_lab
         second_start

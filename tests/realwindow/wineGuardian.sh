@@ -66,24 +66,12 @@ no_lab_process() {
     [[ -z $(lab_processes) ]]
 }
 
-is_mode() {
-    [[ $(primary_mode) == "$1" ]]
-}
-
-is_hidden() {
-    xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN
-}
-
-is_active() {
-    [[ $(xprop -root _NET_ACTIVE_WINDOW) == *" $(printf '0x%x' "$1")" ]]
-}
-
 # running_lab: starts the program and waits until it runs with its guardian
 # in the lab's mode.
 running_lab() {
     start_lab
     window=$(program_window) || fail "no window of the program appeared"
-    wait_until 30 is_mode 1600x900 || fail "while running: mode $(primary_mode), not 1600x900"
+    wait_until 30 mode_is 1600x900 || fail "while running: mode $(primary_mode), not 1600x900"
     wait_until 30 has_guardian || fail "no guardian runs beside the program: $(lab_processes)"
 }
 
@@ -91,7 +79,7 @@ running_lab() {
 # process of the program to have ended.
 back_after() {
     local started=$1
-    wait_until 10 is_mode 1920x1080 || fail "$2: the display is at $(primary_mode)"
+    wait_until 10 mode_is 1920x1080 || fail "$2: the display is at $(primary_mode)"
     local back=$(now_ms)
     wait_until 30 no_lab_process || fail "$2: processes of the program remain: $(lab_processes)"
     echo "$2: the display at 1920x1080 $(( back - started )) ms after the end began"
@@ -113,7 +101,7 @@ back_after "$started" taskkill
 running_lab
 first=$PROGRAM_PID
 xdotool windowminimize --sync "$window"
-wait_until 10 is_hidden "$window" || fail "the lab's window was not minimised"
+wait_until 10 window_minimised "$window" || fail "the lab's window was not minimised"
 started=$(now_ms)
 start_lab
 wait_until 30 process_gone "$PROGRAM_PID" || fail "the second start runs on"
@@ -121,9 +109,9 @@ status=0
 wait "$PROGRAM_PID" || status=$?
 echo "second: the second start ended after $(( $(now_ms) - started )) ms with status $status"
 (( status == 0 )) || fail "the second start ended with status $status"
-is_mode 1600x900 || fail "the second start left the display at $(primary_mode)"
-wait_until 10 is_active "$window" || fail "the lab's window is not the active window"
-is_hidden "$window" && fail "the lab's window is still minimised"
+mode_is 1600x900 || fail "the second start left the display at $(primary_mode)"
+wait_until 10 window_active "$window" || fail "the lab's window is not the active window"
+window_minimised "$window" && fail "the lab's window is still minimised"
 PROGRAM_PID=$first
 key_to_window "$window" alt+F4
 wait_program_end || fail "Alt+F4 did not end the program"

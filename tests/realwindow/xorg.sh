@@ -158,6 +158,26 @@ primary_mode() {
     xrandr --current | sed -n 's/^[^ ]* connected primary \([0-9]*x[0-9]*\)+.*/\1/p'
 }
 
+# mode_is WIDTHxHEIGHT: the primary output shows that mode now.
+mode_is() {
+    [[ $(primary_mode) == "$1" ]]
+}
+
+# window_viewable ID: the window is mapped and shown.
+window_viewable() {
+    xwininfo -id "$1" | grep -q 'Map State: IsViewable'
+}
+
+# window_minimised ID: the window manager has the window minimised.
+window_minimised() {
+    xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN
+}
+
+# window_active ID: the window manager names the window as the active one.
+window_active() {
+    [[ $(xprop -root _NET_ACTIVE_WINDOW) == *" $(printf '0x%x' "$1")" ]]
+}
+
 # find_window NAME: the id of the first visible window whose name contains
 # NAME, waiting up to 30 seconds for it to be mapped.
 find_window() {

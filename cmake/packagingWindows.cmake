@@ -32,24 +32,7 @@ endwhile()
 # what is not there must be part of Windows itself. The system DLLs the
 # program and Qt import are named so that any other missing DLL stops the
 # packaging with its name.
-set(LEVERLAB_RUNTIME_DIRECTORIES "")
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-search-dirs
-        OUTPUT_VARIABLE _leverlabSearchDirs COMMAND_ERROR_IS_FATAL ANY)
-    string(REGEX MATCH "\nlibraries: =([^\n]*)" _leverlabSearchDirs "${_leverlabSearchDirs}")
-    set(_leverlabSearchDirs "${CMAKE_MATCH_1}")
-    if(NOT CMAKE_HOST_WIN32)
-        string(REPLACE ":" ";" _leverlabSearchDirs "${_leverlabSearchDirs}")
-    endif()
-    foreach(_dir IN LISTS _leverlabSearchDirs)
-        file(GLOB _dlls "${_dir}/*.dll")
-        if(_dlls)
-            file(REAL_PATH "${_dir}" _dir)
-            list(APPEND LEVERLAB_RUNTIME_DIRECTORIES "${_dir}")
-        endif()
-    endforeach()
-    list(REMOVE_DUPLICATES LEVERLAB_RUNTIME_DIRECTORIES)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/windowsRuntime.cmake)
 set(_leverlabSystemDlls
     "^api-ms-win-" "^ext-ms-win-"
     "^(advapi32|authz|comctl32|comdlg32|d3d9|d3d11|d3d12|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|mpr|msvcrt|netapi32|ntdll|ole32|oleaut32|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32)\\.dll$")

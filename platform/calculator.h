@@ -14,11 +14,10 @@ public:
 };
 
 // The system's calculator. On Windows calc.exe from the system folder by its
-// full path, with ownerWindow (the HWND of the program's top-level window;
-// nullptr: the thread's active window when the request is made, which is ours
+// full path, with the thread's active window when the request is made (ours,
 // while its button is pressed) as the owner of anything the shell shows.
 // Elsewhere the first desktop calculator found on PATH, started detached with
-// an argument list, never through a shell; ownerWindow is not used there.
-std::unique_ptr<CalculatorLauncher> makeSystemCalculator(void* ownerWindow = nullptr);
+// an argument list, never through a shell.
+std::unique_ptr<CalculatorLauncher> makeSystemCalculator();
 
 } // namespace leverlab

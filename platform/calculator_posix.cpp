@@ -95,7 +95,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<CalculatorLauncher> makeSystemCalculator(void*)
+std::unique_ptr<CalculatorLauncher> makeSystemCalculator()
 {
     return std::make_unique<PosixCalculator>();
 }

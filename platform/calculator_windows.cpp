@@ -16,8 +16,6 @@ namespace {
 class WindowsCalculator final : public CalculatorLauncher
 {
 public:
-    explicit WindowsCalculator(HWND owner) : owner_(owner) {}
-
     void launch() override
     {
         char folder[MAX_PATH];
@@ -27,19 +25,15 @@ public:
         const std::string path = std::string(folder, length) + "\\calc.exe";
         // Pressed in our window, the active window of this thread is our own
         // top-level window.
-        const HWND owner = owner_ ? owner_ : GetActiveWindow();
-        ShellExecuteA(owner, nullptr, path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        ShellExecuteA(GetActiveWindow(), nullptr, path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     }
-
-private:
-    HWND owner_;
 };
 
 } // namespace
 
-std::unique_ptr<CalculatorLauncher> makeSystemCalculator(void* ownerWindow)
+std::unique_ptr<CalculatorLauncher> makeSystemCalculator()
 {
-    return std::make_unique<WindowsCalculator>(static_cast<HWND>(ownerWindow));
+    return std::make_unique<WindowsCalculator>();
 }
 
 } // namespace leverlab

@@ -19,10 +19,6 @@ QColor toQColor(Colour c)
     switch (c) {
     case Colour::WindowText:
         return QApplication::palette().color(QPalette::WindowText);
-    case Colour::White:
-        return QColor(255, 255, 255);
-    case Colour::Black:
-        return QColor(0, 0, 0);
     case Colour::Green:
         return QColor(0, 128, 0);
     case Colour::Red:
@@ -31,14 +27,6 @@ QColor toQColor(Colour c)
         return QColor(0, 0, 255);
     case Colour::Navy:
         return QColor(0, 0, 128);
-    case Colour::Maroon:
-        return QColor(128, 0, 0);
-    case Colour::Gray:
-        return QColor(128, 128, 128);
-    case Colour::Silver:
-        return QColor(192, 192, 192);
-    case Colour::BtnFace:
-        return QApplication::palette().color(QPalette::Button);
     case Colour::ActiveCaption:
         return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
     }
@@ -329,16 +317,10 @@ void TShape::setPen(const QColor& c)
     update();
 }
 
-void TShape::setFill(const QColor& c)
-{
-    m_fill = c;
-    update();
-}
-
 void TShape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), m_fill);
+    p.fillRect(rect(), Qt::white);
     p.setPen(m_pen);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -15,16 +15,10 @@ namespace leverlab {
 enum class Colour
 {
     WindowText,
-    White,
-    Black,
     Green,
     Red,
     Blue,
     Navy,
-    Maroon,
-    Gray,
-    Silver,
-    BtnFace,
     ActiveCaption,
 };
 QColor toQColor(Colour c);
@@ -161,21 +155,19 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
-// A rectangle over the whole control: a pen of one pixel and a solid fill.
+// A rectangle over the whole control: a pen of one pixel and a white fill.
 class TShape : public QWidget
 {
     Q_OBJECT
 public:
     explicit TShape(QWidget* parent = nullptr);
     void setPen(const QColor& c);
-    void setFill(const QColor& c);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QColor m_pen = Qt::black;
-    QColor m_fill = Qt::white;
 };
 
 } // namespace leverlab

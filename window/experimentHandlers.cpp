@@ -44,43 +44,16 @@ void describeHole(TImage* target, TImage* hanging, Hole h, int weight)
 
 } // namespace
 
-TImage* TmainForm::holeTarget(Hole h) const
-{
-    TImage* const targets[] = {Img_L1D, Img_L2D, Img_L3D, Img_L4D,
-                               Img_P1D, Img_P2D, Img_P3D, Img_P4D};
-    return targets[static_cast<int>(h)];
-}
-
-TImage* TmainForm::hangingWeight(Hole h) const
-{
-    TImage* const images[] = {Img_L1, Img_L2, Img_L3, Img_L4, Img_P1, Img_P2, Img_P3, Img_P4};
-    return images[static_cast<int>(h)];
-}
-
 void TmainForm::connectExperimentHandlers()
 {
-    connect(Img_g1, &TImage::clicked, this, [this] { Img_g1Click(Img_g1); });
-    connect(Img_g2, &TImage::clicked, this, [this] { Img_g2Click(Img_g2); });
-    connect(Img_g3, &TImage::clicked, this, [this] { Img_g3Click(Img_g3); });
-    connect(Img_g4, &TImage::clicked, this, [this] { Img_g4Click(Img_g4); });
-
-    connect(Img_L1D, &TImage::clicked, this, [this] { Img_L1DClick(Img_L1D); });
-    connect(Img_L2D, &TImage::clicked, this, [this] { Img_L2DClick(Img_L2D); });
-    connect(Img_L3D, &TImage::clicked, this, [this] { Img_L3DClick(Img_L3D); });
-    connect(Img_L4D, &TImage::clicked, this, [this] { Img_L4DClick(Img_L4D); });
-    connect(Img_P1D, &TImage::clicked, this, [this] { Img_P1DClick(Img_P1D); });
-    connect(Img_P2D, &TImage::clicked, this, [this] { Img_P2DClick(Img_P2D); });
-    connect(Img_P3D, &TImage::clicked, this, [this] { Img_P3DClick(Img_P3D); });
-    connect(Img_P4D, &TImage::clicked, this, [this] { Img_P4DClick(Img_P4D); });
-
-    connect(Img_L1, &TImage::clicked, this, [this] { Img_L1Click(Img_L1); });
-    connect(Img_L2, &TImage::clicked, this, [this] { Img_L2Click(Img_L2); });
-    connect(Img_L3, &TImage::clicked, this, [this] { Img_L3Click(Img_L3); });
-    connect(Img_L4, &TImage::clicked, this, [this] { Img_L4Click(Img_L4); });
-    connect(Img_P1, &TImage::clicked, this, [this] { Img_P1Click(Img_P1); });
-    connect(Img_P2, &TImage::clicked, this, [this] { Img_P2Click(Img_P2); });
-    connect(Img_P3, &TImage::clicked, this, [this] { Img_P3Click(Img_P3); });
-    connect(Img_P4, &TImage::clicked, this, [this] { Img_P4Click(Img_P4); });
+    // One handler per family; the named handlers stay for callers that name
+    // one control.
+    for (TImage* stockWeight : stockWeights)
+        connect(stockWeight, &TImage::clicked, this, [this, stockWeight] { pickUp(stockWeight); });
+    for (Hole h : kAllHoles)
+        connect(holeTarget(h), &TImage::clicked, this, [this, h] { hang(h); });
+    for (Hole h : kAllHoles)
+        connect(hangingWeight(h), &TImage::clicked, this, [this, h] { takeOff(h); });
 
     // Raised whenever the box is ticked or cleared, by mouse or keyboard.
     connect(CB, &QCheckBox::toggled, this, [this] { CBClick(CB); });

@@ -17,15 +17,11 @@
 
 namespace leverlab {
 
-TmainForm* mainForm = nullptr;
-
 namespace {
 
 constexpr int kOuterWidth = 1500; // [px], frame and caption included
 constexpr int kOuterHeight = 800; // [px]
 constexpr int kOpenPageWidth = 1225;
-constexpr std::uint16_t kRunWidth = 1600;
-constexpr std::uint16_t kRunHeight = 900;
 
 template <class T>
 void bindTo(T*& member, const QHash<QString, QWidget*>& controls, const char* name)
@@ -41,6 +37,11 @@ void setWidth(QWidget* panel, int width)
 
 } // namespace
 
+QString mainFormCaption()
+{
+    return QStringLiteral(" Проверка правила равновесия рычага  (учебная лаборатория по физике)");
+}
+
 void set_res(DisplayMode& display, std::uint16_t width, std::uint16_t height)
 {
     display.request(makeDisplayModeRecord(width, height));
@@ -52,9 +53,7 @@ TmainForm::TmainForm(const Services& services, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_services(services)
 {
-    mainForm = this;
-    setWindowTitle(
-        QStringLiteral(" Проверка правила равновесия рычага  (учебная лаборатория по физике)"));
+    setWindowTitle(mainFormCaption());
     setWindowIcon(QIcon(QStringLiteral(":/icon48.png")));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -73,8 +72,6 @@ TmainForm::TmainForm(const Services& services, QWidget* parent)
 TmainForm::~TmainForm()
 {
     FormDestroy(this);
-    if (mainForm == this)
-        mainForm = nullptr;
 }
 
 void TmainForm::bindControls()
@@ -143,6 +140,10 @@ void TmainForm::bindControls()
     bindTo(Button11, c, "Button11");
     bindTo(Lbl_prav1, c, "Lbl_prav1");
     bindTo(Lbl_prav2, c, "Lbl_prav2");
+
+    stockWeights = {Img_g1, Img_g2, Img_g3, Img_g4};
+    holeTargets = {Img_L1D, Img_L2D, Img_L3D, Img_L4D, Img_P1D, Img_P2D, Img_P3D, Img_P4D};
+    hangingWeights = {Img_L1, Img_L2, Img_L3, Img_L4, Img_P1, Img_P2, Img_P3, Img_P4};
 }
 
 void TmainForm::connectHandlers()
@@ -161,7 +162,7 @@ void TmainForm::FormCreate(QObject*)
     const ScreenSize screen = m_services.display->primarySize();
     scr_w = static_cast<std::uint16_t>(screen.width);
     scr_h = static_cast<std::uint16_t>(screen.height);
-    set_res(*m_services.display, kRunWidth, kRunHeight);
+    set_res(*m_services.display, kLabModeWidth, kLabModeHeight);
     setOuterSize(kOuterWidth, kOuterHeight);
     setWidth(P1, kOpenPageWidth);
     setWidth(P2, 0);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 
 class QCheckBox;
@@ -25,6 +26,13 @@ class TLabel;
 class TPanel;
 class TShape;
 class TStringGrid;
+
+// The display mode the lab runs in, requested at start-up.
+inline constexpr std::uint16_t kLabModeWidth = 1600;
+inline constexpr std::uint16_t kLabModeHeight = 900;
+
+// The main window's caption.
+QString mainFormCaption();
 
 // What the window asks of the system; tests pass recording fakes.
 struct Services
@@ -110,6 +118,15 @@ public:
     TLabel* Lbl_prav1 = nullptr;
     TLabel* Lbl_prav2 = nullptr;
 
+    // The families of like controls, the same controls as the named members:
+    // the stock weights of 1 to 4 N, and the hole targets and hanging weights
+    // in the order of the holes (L1 to L4, P1 to P4).
+    std::array<TImage*, 4> stockWeights{};
+    std::array<TImage*, 8> holeTargets{};
+    std::array<TImage*, 8> hangingWeights{};
+    TImage* holeTarget(Hole h) const { return holeTargets[static_cast<std::size_t>(h)]; }
+    TImage* hangingWeight(Hole h) const { return hangingWeights[static_cast<std::size_t>(h)]; }
+
     // Start-up and shutdown.
     void FormCreate(QObject* Sender);
     void FormDestroy(QObject* Sender);
@@ -186,8 +203,6 @@ private:
     void setOuterSize(int width, int height);
     void moveOuterFrameTo(QPoint at);
     void allowForFrame();
-    TImage* holeTarget(Hole h) const;
-    TImage* hangingWeight(Hole h) const;
 
     void bindControls();
     void connectHandlers();
@@ -201,9 +216,6 @@ private:
     bool m_framed = false; // the window manager's frame has been allowed for
     QPoint m_centredAt;    // where the outer frame's top-left corner belongs
 };
-
-// The one instance, set while it is being created.
-extern TmainForm* mainForm;
 
 void set_res(DisplayMode& display, std::uint16_t width, std::uint16_t height);
 

@@ -105,7 +105,12 @@ const std::array<Extended, kExactPowers + 1>& exactPowersOfTen()
     return powers;
 }
 
-// The literal rule: N := N x 10 + digit in extended, then N times or over 10^|power|.
+// The value of a short text: its digits, of the integer part and the fraction
+// together, read as one whole number N in extended, one digit at a time
+// (N := N x 10 + digit, exact for up to 19 digits), then N multiplied by
+// 10^power or divided by 10^-power, power being the exponent less the number
+// of digits after the separator. Every 10^k up to k = 27 is exact in extended,
+// so the one multiplication or division is the only rounding.
 Extended shortValue(const std::string& digits, std::int64_t power)
 {
     Extended n = 0;

@@ -32,7 +32,7 @@ if declare -F lesson_after_server >/dev/null; then lesson_after_server; fi
 start_lesson "$program"
 [[ $(screen_size) == 1600x900 ]] || fail "the lesson runs at $(screen_size), not 1600x900"
 # The application's title, the title of its message boxes.
-readonly BOX_NAME=${LESSON_BOX_NAME:-'^Leverlab$'}
+readonly BOX_NAME=${LESSON_BOX_NAME:-'^leverlab$'}
 declare -F box_outer_geometry >/dev/null || box_outer_geometry() { window_geometry "$1"; }
 
 box_gone() {

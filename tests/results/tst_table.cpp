@@ -169,14 +169,11 @@ void tst_table::cleanup()
 void tst_table::hang(const QString& weights)
 {
     TmainForm& f = *m_form;
-    TImage* const stock[] = {f.Img_g1, f.Img_g2, f.Img_g3, f.Img_g4};
-    TImage* const targets[] = {f.Img_L1D, f.Img_L2D, f.Img_L3D, f.Img_L4D,
-                               f.Img_P1D, f.Img_P2D, f.Img_P3D, f.Img_P4D};
     for (const QString& w : weights.split(u' ', Qt::SkipEmptyParts)) {
         const int newtons = w.left(1).toInt();
         const int hole = (w[1] == u'L' ? 0 : 4) + w.mid(2).toInt() - 1;
-        QTest::mouseClick(stock[newtons - 1], Qt::LeftButton);
-        QTest::mouseClick(targets[hole], Qt::LeftButton);
+        QTest::mouseClick(f.stockWeights.at(newtons - 1), Qt::LeftButton);
+        QTest::mouseClick(f.holeTargets.at(hole), Qt::LeftButton);
     }
 }
 
@@ -626,8 +623,7 @@ void tst_table::reset()
     QVERIFY(f.Lbl_prav2->text().isEmpty());
     QCOMPARE(f.Lbl_prav1->colour(), kRed);
     QCOMPARE(f.lever().n_pl, 0);
-    for (TImage* w :
-         {f.Img_L1, f.Img_L2, f.Img_L3, f.Img_L4, f.Img_P1, f.Img_P2, f.Img_P3, f.Img_P4})
+    for (TImage* w : f.hangingWeights)
         QVERIFY(!w->isVisible());
     QVERIFY(allHolesEmpty(f.lever()));
     QCOMPARE(f.lever().M_L, 0.0);

@@ -142,7 +142,6 @@ void tst_mainUnit::window()
 {
     FakeSystem system;
     TmainForm f(system.services());
-    QCOMPARE(mainForm, &f);
 
     const QString caption = f.windowTitle();
     const QString title = QStringLiteral(" Проверка правила равновесия рычага  ");
@@ -439,7 +438,6 @@ void tst_mainUnit::displayRequests()
     QCOMPARE(system.display.requests.size(), std::size_t(1));
 
     f.reset();
-    QCOMPARE(mainForm, nullptr);
     QCOMPARE(system.display.requests.size(), std::size_t(2));
     QCOMPARE(system.display.requests[1],
              makeDisplayModeRecord(std::uint16_t(savedWidth), std::uint16_t(savedHeight)));

@@ -67,11 +67,8 @@ x_frame() {
 x_frame_is() {
     X_FRAME=$(x_frame "$1") && [[ $X_FRAME == "$2" ]]
 }
-iconic() {
-    xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'
-}
 running_at_1600x900() {
-    [[ $(primary_mode) == 1600x900 && $(screen_size) == 1600x900 ]] \
+    mode_is 1600x900 && [[ $(screen_size) == 1600x900 ]] \
         || fail "while running: mode $(primary_mode), screen $(screen_size); expected 1600x900"
 }
 
@@ -93,7 +90,7 @@ case $case in
         running_at_1600x900
         wait_until 20 windows_window_is "$MAIN_TITLE" '* * * * * * minimized' \
             || fail "Windows sees the window as '${WINDOWS_WINDOW:-none}', not minimised"
-        wait_until 10 iconic "$window" || fail "the window manager does not show the window minimised"
+        wait_until 10 window_minimised "$window" || fail "the window manager does not show the window minimised"
         xdotool windowactivate "$window"
         wait_until 20 windows_window_is "$MAIN_TITLE" '50 50 1500 800 * * normal' \
             || fail "restored, the window is at '${WINDOWS_WINDOW:-none}', not at 50 50 1500 800"

@@ -2,6 +2,7 @@
 // verifies the rule of moments on a lever.
 #include "application.h"
 #include "calculator.h"
+#include "commandLine.h"
 #include "displayMode.h"
 #include "mainUnit.h"
 #include "messageBoxes.h"
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 using namespace leverlab;
 
@@ -67,6 +69,11 @@ bool displayReachable()
 
 int main(int argc, char** argv)
 {
+    setProgramIdentity();
+    // --help and --version answer without a display; a wrong argument ends the
+    // program before anything is shown or switched.
+    if (const std::optional<int> exitStatus = answerCommandLine(argc, argv))
+        return *exitStatus;
     // Started where there is no display at all: say so plainly instead of aborting.
     if (!displayReachable()) {
         std::fputs("leverlab: нет экрана, на котором можно показать окно (DISPLAY не задан или "
@@ -75,7 +82,6 @@ int main(int argc, char** argv)
         return 1;
     }
     TApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.leverlab.Leverlab"));
     applyLook(app);
 
     auto display = displayModeFor(QGuiApplication::platformName());

@@ -49,6 +49,10 @@ template <class Handler> void runHandler(Handler&& handler)
     }
 }
 
+// The error box's text for an error: the cell text of a conversion error
+// quoted so that the box fits the primary screen, measured in the boxes' font.
+QString errorBoxMessage(const std::exception& e);
+
 // The program's title: its file name without folder and extension, capitalised.
 QString applicationTitleText();
 

@@ -4,7 +4,6 @@
 // every event everything that follows from the weights, the selection, the
 // check box, the page and the verdicts is compared with it.
 #include "application.h"
-#include "errorMessage.h"
 #include "fakes.h"
 #include "leverState.h"
 #include "mainUnit.h"
@@ -565,7 +564,7 @@ bool tst_randomUse::checkRow(int row)
             break;
         }
     } catch (const std::exception& e) {
-        const QString message = QString::fromStdString(errorBoxText(e.what()));
+        const QString message = errorBoxMessage(e);
         m_model.errors << message;
         ++m_outcomes[message == QStringLiteral("Floating point overflow.") ? Overflow : NoNumber];
     }

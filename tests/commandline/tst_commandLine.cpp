@@ -1,5 +1,5 @@
-#include "application.h"
-#include "commandLine.h"
+#include "app/commandLine.h"
+#include "ui/messageBoxes.h"
 
 #include <QCoreApplication>
 #include <QFile>

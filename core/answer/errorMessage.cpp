@@ -1,0 +1,184 @@
+#include "core/answer/errorMessage.h"
+
+#include "core/number/textToNumber.h"
+
+#include <algorithm>
+
+namespace leverlab {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kEllipsis = 0x2026;
+constexpr char32_t kFirstStrongIsolate = 0x2068;
+constexpr char32_t kPopDirectionalIsolate = 0x2069;
+// Longer texts are shortened without measuring them whole: no box shows more.
+constexpr std::size_t kMostMeasured = 4096;
+
+std::u32string decodeUtf8(std::string_view utf8)
+{
+    std::u32string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const int length = lead < 0x80    ? 1
+                           : lead >= 0xF0 ? 4
+                           : lead >= 0xE0 ? 3
+                           : lead >= 0xC0 ? 2
+                                          : 0;
+        char32_t c = length == 1   ? lead
+                     : length == 2 ? lead & 0x1F
+                     : length == 3 ? lead & 0x0F
+                                   : lead & 0x07;
+        bool valid = length > 0 && i + length <= utf8.size();
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (valid) {
+            out.push_back(c);
+            i += std::size_t(length);
+        } else {
+            out.push_back(kReplacement);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string encodeUtf8(std::u32string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char32_t c : text) {
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+// The picture a control character shows as; 0 for every other character.
+char32_t controlPicture(char32_t c)
+{
+    if (c < 0x20)
+        return 0x2400 + c; // ␀ to ␟
+    if (c == 0x7F)
+        return 0x2421; // ␡
+    if (c == 0x85 || c == 0x2028 || c == 0x2029)
+        return 0x2424; // ␤
+    if (c >= 0x80 && c < 0xA0)
+        return kReplacement;
+    return 0;
+}
+
+// The characters that can order themselves or their neighbours right to
+// left: the blocks of the right-to-left scripts (their letters, digits and
+// marks), the right-to-left and Arabic letter marks, and the explicit
+// embeddings, overrides and isolates.
+bool mayReorder(char32_t c)
+{
+    return (c >= 0x0590 && c <= 0x08FF) || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069) || (c >= 0xFB1D && c <= 0xFDFF) ||
+           (c >= 0xFE70 && c <= 0xFEFF) || (c >= 0x10800 && c <= 0x10FFF) ||
+           (c >= 0x1E800 && c <= 0x1EFFF);
+}
+
+// The start and the end of text, n characters together, with "…" between.
+std::u32string shortened(const std::u32string& text, std::size_t n)
+{
+    std::u32string out = text.substr(0, n - n / 2);
+    out.push_back(kEllipsis);
+    out.append(text, text.size() - n / 2, n / 2);
+    return out;
+}
+
+std::u32string fitted(std::u32string text, const ShownWidth& width)
+{
+    const auto fits = [&width](const std::u32string& t) {
+        return width.of(encodeUtf8(t)) <= width.most;
+    };
+    if (text.empty() || (text.size() <= kMostMeasured && fits(text)))
+        return text;
+    // The most characters kept that still fit: widths grow with the count.
+    std::size_t lo = 0;
+    std::size_t hi = std::min(text.size() - 1, kMostMeasured);
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi + 1) / 2;
+        if (fits(shortened(text, mid)))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return shortened(text, lo);
+}
+
+// Between FSI and PDI. A PDI of the text that closes nothing of its own would
+// close the isolate early, and an isolate it opens and leaves open would keep
+// the rest of the message in it: an FSI more for each of the first, a PDI
+// more for each of the second. The closing PDI also ends every embedding and
+// override the text leaves open.
+std::u32string isolated(const std::u32string& text)
+{
+    std::size_t open = 0;
+    std::size_t unmatched = 0;
+    for (const char32_t c : text) {
+        if (c >= 0x2066 && c <= 0x2068)
+            ++open;
+        else if (c == kPopDirectionalIsolate && open > 0)
+            --open;
+        else if (c == kPopDirectionalIsolate)
+            ++unmatched;
+    }
+    std::u32string out(1 + unmatched, kFirstStrongIsolate);
+    out += text;
+    out.append(1 + open, kPopDirectionalIsolate);
+    return out;
+}
+
+} // namespace
+
+std::string errorBoxText(std::string message)
+{
+    // Compared as a byte, so the last byte of a multi-byte character (always
+    // 0x80 or more) sorts after the point as well.
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        message.push_back('.');
+    return message;
+}
+
+std::string shownCellText(std::string_view utf8Text, const ShownWidth& width)
+{
+    std::u32string text = decodeUtf8(utf8Text);
+    for (char32_t& c : text) {
+        if (const char32_t picture = controlPicture(c))
+            c = picture;
+    }
+    text = fitted(std::move(text), width);
+    if (std::any_of(text.begin(), text.end(), mayReorder))
+        text = isolated(text);
+    return encodeUtf8(text);
+}
+
+std::string errorBoxText(const std::exception& error, const ShownWidth& width)
+{
+    if (const auto* convert = dynamic_cast<const ConvertError*>(&error))
+        return errorBoxText(convertErrorMessage(shownCellText(convert->text(), width)));
+    return errorBoxText(error.what());
+}
+
+} // namespace leverlab

@@ -1,0 +1,21 @@
+// The factories of the display-mode switches that this build does not carry:
+// they find no display, so the caller falls back to the fixed display.
+#include "platform/displayMode.h"
+
+namespace leverlab {
+
+#ifndef LEVERLAB_HAVE_X11
+std::unique_ptr<DisplayMode> makeX11DisplayMode(const char*)
+{
+    return nullptr;
+}
+#endif
+
+#ifndef _WIN32
+std::unique_ptr<DisplayMode> makeWindowsDisplayMode()
+{
+    return nullptr;
+}
+#endif
+
+} // namespace leverlab

@@ -72,18 +72,28 @@ std::string encodeUtf8(std::u32string_view text)
     return out;
 }
 
-// The picture a control character shows as; 0 for every other character.
-char32_t controlPicture(char32_t c)
+// What a control character shows as, in the fonts the program's machines
+// have: a line or paragraph break as "¶", a tab as "→", every other control
+// (NUL among them) as the replacement character; 0 for every other character.
+char32_t visibleControl(char32_t c)
 {
-    if (c < 0x20)
-        return 0x2400 + c; // ␀ to ␟
-    if (c == 0x7F)
-        return 0x2421; // ␡
-    if (c == 0x85 || c == 0x2028 || c == 0x2029)
-        return 0x2424; // ␤
-    if (c >= 0x80 && c < 0xA0)
-        return kReplacement;
-    return 0;
+    switch (c) {
+    case 0x0A:
+    case 0x0B:
+    case 0x0C:
+    case 0x0D:
+    case 0x1C:
+    case 0x1D:
+    case 0x1E:
+    case 0x85:
+    case 0x2028:
+    case 0x2029:
+        return 0x00B6;
+    case 0x09:
+        return 0x2192;
+    default:
+        return c < 0x20 || (c >= 0x7F && c < 0xA0) ? kReplacement : 0;
+    }
 }
 
 // The characters that can order themselves or their neighbours right to
@@ -165,8 +175,8 @@ std::string shownCellText(std::string_view utf8Text, const ShownWidth& width)
 {
     std::u32string text = decodeUtf8(utf8Text);
     for (char32_t& c : text) {
-        if (const char32_t picture = controlPicture(c))
-            c = picture;
+        if (const char32_t shown = visibleControl(c))
+            c = shown;
     }
     text = fitted(std::move(text), width);
     if (std::any_of(text.begin(), text.end(), mayReorder))
@@ -176,8 +186,15 @@ std::string shownCellText(std::string_view utf8Text, const ShownWidth& width)
 
 std::string errorBoxText(const std::exception& error, const ShownWidth& width)
 {
-    if (const auto* convert = dynamic_cast<const ConvertError*>(&error))
-        return errorBoxText(convertErrorMessage(shownCellText(convert->text(), width)));
+    if (const auto* convert = dynamic_cast<const ConvertError*>(&error)) {
+        const std::string shown = shownCellText(convert->text(), width);
+        // An isolated text opens the message with a left-to-right mark as well:
+        // a reader that finds a paragraph's direction without skipping
+        // isolates (Qt's text documents, so the box's label) would otherwise
+        // take it from the first strong character of the text.
+        const bool isolated = shown.starts_with("\u2068");
+        return (isolated ? "\u200E" : "") + errorBoxText(convertErrorMessage(shown));
+    }
     return errorBoxText(error.what());
 }
 

@@ -22,16 +22,17 @@ struct ShownWidth
 
 // The cell text as the error box quotes it. An ordinary text is quoted as it
 // is. Otherwise:
-// - a control character (a line break, a tab, a NUL) shows as its picture
-//   (U+2400 and on; "\xE2\x90\xA4" for the other line and paragraph breaks,
-//   U+FFFD for the C1 controls), so the text is one line and ends nowhere early;
+// - a control character shows as a visible sign: a line or paragraph break as
+//   "¶", a tab as "→", any other (a NUL among them) as U+FFFD, so the text is
+//   one line and ends nowhere early;
 // - a text wider than width.most keeps its start and its end with "…" between;
 // - a text that can change the order of what stands around it (a right-to-left
 //   letter or digit, a directional mark, embedding or isolate) is isolated
 //   between FSI and PDI, balanced so that nothing it holds reaches outside.
 std::string shownCellText(std::string_view utf8Text, const ShownWidth& width);
 
-// The error box's text for an error that left an event handler.
+// The error box's text for an error that left an event handler; where the
+// cell text is isolated, the message opens with a left-to-right mark.
 std::string errorBoxText(const std::exception& error, const ShownWidth& width);
 
 } // namespace leverlab

@@ -6,10 +6,13 @@
 #include "ui/application.h"
 #include "ui/messageBoxes.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include <cstring>
@@ -21,19 +24,16 @@ using leverlab::testing::closeNextBox;
 
 namespace {
 
-// Whether the message stands in reading order when laid out on one line: the
-// opening quote first, the quoted text after it, and the words after the
-// closing quote left to right, whatever directions the quoted text holds.
-bool readsInOrder(const QString& message, const QFont& font)
+// Whether the message stands in reading order on one line: the opening quote
+// first, the quoted text after it, and the words after the closing quote left
+// to right, whatever directions the quoted text holds.
+bool inOrder(const QTextLine& line, const QString& message)
 {
-    QTextLayout layout(message, font);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
     const qsizetype after =
         message.size() - qsizetype(std::strlen("' is not a valid floating point value."));
-    const qreal quote = line.cursorToX(0);
-    for (qsizetype i = 1; i < after; ++i) {
+    const qsizetype quoteAt = message.indexOf(QLatin1Char('\''));
+    const qreal quote = line.cursorToX(int(quoteAt));
+    for (qsizetype i = quoteAt + 1; i < after; ++i) {
         const qreal x = line.cursorToX(int(i));
         if (x < quote || x > line.cursorToX(int(after)))
             return false;
@@ -43,6 +43,30 @@ bool readsInOrder(const QString& message, const QFont& font)
             return false;
     }
     return true;
+}
+
+// The message in reading order both ways a label lays out plain text: as a
+// text document, which finds the direction from the text (a selectable
+// label), and painted in the widget's direction, left to right.
+bool readsInOrder(const QString& message, const QFont& font)
+{
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setPlainText(message);
+    document.setTextWidth(1e7);
+    document.documentLayout()->documentSize();
+    const QTextBlock block = document.firstBlock();
+    if (block.textDirection() != Qt::LeftToRight || !inOrder(block.layout()->lineAt(0), message))
+        return false;
+
+    QTextLayout painted(message, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    painted.setTextOption(option);
+    painted.beginLayout();
+    const QTextLine line = painted.createLine();
+    painted.endLayout();
+    return inOrder(line, message);
 }
 
 std::string repeated(std::string_view piece, std::size_t bytes)
@@ -109,6 +133,7 @@ void tst_errorBox::fitsTheScreen()
         QCOMPARE(message, QString::fromUtf8(error.what()) + QLatin1Char('.'));
     else
         QVERIFY(message.endsWith(QLatin1String("' is not a valid floating point value.")));
+    QVERIFY(!message.contains(QLatin1Char('\n')));
 
     // Read left to right as a whole, whatever directions the cell text holds.
     QVERIFY(!message.isRightToLeft());

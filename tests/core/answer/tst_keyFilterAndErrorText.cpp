@@ -102,21 +102,21 @@ TEST(ErrorBoxText, QuotesTheCellTextSoThatTheBoxReadsTheSameWhateverItHolds)
         {"ordinary: as wide as allowed", sixty, sixty},
         {"one character too wide: start and end kept", sixty + "X",
          std::string(30, 'W') + "\u2026" + std::string(28, 'W') + "X"},
-        {"NUL inside: shown, and the rest too",
+        {"NUL inside: a visible sign, and the rest too",
          std::string("1\0"
                      "2",
                      3),
-         "1\u2400"
+         "1\uFFFD"
          "2"},
-        {"line break and tab: pictures, one line", "1\n2\t3\r",
-         "1\u240A"
-         "2\u2409"
-         "3\u240D"},
-        {"other line breaks and DEL",
+        {"line breaks and a tab: one line", "1\n2\t3\r\n",
+         "1\u00B6"
+         "2\u2192"
+         "3\u00B6\u00B6"},
+        {"other breaks and controls",
          "1\u2028"
-         "2\u0085\x7F",
-         "1\u2424"
-         "2\u2424\u2421"},
+         "2\u0085\x7F\x1B",
+         "1\u00B6"
+         "2\u00B6\uFFFD\uFFFD"},
         {"right-to-left mark: isolated",
          "\u200F"
          "1,5",
@@ -146,8 +146,10 @@ TEST(ErrorBoxText, QuotesTheCellTextSoThatTheBoxReadsTheSameWhateverItHolds)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(shownCellText(c.cell, kWidth), c.shown) << c.name;
+        // An isolated text: the message opens with a left-to-right mark.
+        const std::string mark = c.shown.starts_with(FSI) ? "\u200E" : "";
         EXPECT_EQ(errorBoxText(ConvertError(c.cell), kWidth),
-                  "'" + c.shown + "' is not a valid floating point value.")
+                  mark + "'" + c.shown + "' is not a valid floating point value.")
             << c.name;
     }
     // An ordinary text gives exactly the message the error itself holds.

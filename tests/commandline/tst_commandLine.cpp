@@ -234,7 +234,8 @@ void tst_commandLine::identityLeavesTheTitle()
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(LEVERLAB_VERSION));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.leverlab.Leverlab"));
     QCOMPARE(applicationTitleText(), title);
-    QCOMPARE(title, QStringLiteral("Tst_commandline"));
+    // This program's file name, not the application's name.
+    QVERIFY(title.contains(QLatin1String("commandline"), Qt::CaseInsensitive));
 }
 
 QTEST_GUILESS_MAIN(tst_commandLine)

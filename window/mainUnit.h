@@ -27,6 +27,13 @@ class TPanel;
 class TShape;
 class TStringGrid;
 
+// The display mode the lab runs in, requested at start-up.
+inline constexpr std::uint16_t kLabModeWidth = 1600;
+inline constexpr std::uint16_t kLabModeHeight = 900;
+
+// The main window's caption.
+QString mainFormCaption();
+
 // What the window asks of the system; tests pass recording fakes.
 struct Services
 {

@@ -3,6 +3,7 @@
 #include "core/number/textToNumber.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace leverlab {
 
@@ -117,26 +118,6 @@ std::u32string shortened(const std::u32string& text, std::size_t n)
     return out;
 }
 
-std::u32string fitted(std::u32string text, const ShownWidth& width)
-{
-    const auto fits = [&width](const std::u32string& t) {
-        return width.of(encodeUtf8(t)) <= width.most;
-    };
-    if (text.empty() || (text.size() <= kMostMeasured && fits(text)))
-        return text;
-    // The most characters kept that still fit: widths grow with the count.
-    std::size_t lo = 0;
-    std::size_t hi = std::min(text.size() - 1, kMostMeasured);
-    while (lo < hi) {
-        const std::size_t mid = (lo + hi + 1) / 2;
-        if (fits(shortened(text, mid)))
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    return shortened(text, lo);
-}
-
 // Between FSI and PDI. A PDI of the text that closes nothing of its own would
 // close the isolate early, and an isolate it opens and leaves open would keep
 // the rest of the message in it: an FSI more for each of the first, a PDI
@@ -160,6 +141,39 @@ std::u32string isolated(const std::u32string& text)
     return out;
 }
 
+// Isolated where it could reorder what stands around it.
+std::u32string finished(const std::u32string& text)
+{
+    return std::any_of(text.begin(), text.end(), mayReorder) ? isolated(text) : text;
+}
+
+// The text finished, shortened first where it would be wider than allowed;
+// the width is that of the finished text, isolates and all.
+std::u32string fitted(const std::u32string& text, const ShownWidth& width)
+{
+    const auto fitting = [&width](const std::u32string& t) -> std::optional<std::u32string> {
+        std::u32string done = finished(t);
+        if (width.of(encodeUtf8(done)) <= width.most)
+            return done;
+        return std::nullopt;
+    };
+    if (text.empty() || text.size() <= kMostMeasured) {
+        if (auto whole = fitting(text))
+            return *whole;
+    }
+    // The most characters kept that still fit: widths grow with the count.
+    std::size_t lo = 0;
+    std::size_t hi = std::min(text.size() - 1, kMostMeasured);
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi + 1) / 2;
+        if (fitting(shortened(text, mid)))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return finished(shortened(text, lo));
+}
+
 } // namespace
 
 std::string errorBoxText(std::string message)
@@ -178,10 +192,7 @@ std::string shownCellText(std::string_view utf8Text, const ShownWidth& width)
         if (const char32_t shown = visibleControl(c))
             c = shown;
     }
-    text = fitted(std::move(text), width);
-    if (std::any_of(text.begin(), text.end(), mayReorder))
-        text = isolated(text);
-    return encodeUtf8(text);
+    return encodeUtf8(fitted(text, width));
 }
 
 std::string errorBoxText(const std::exception& error, const ShownWidth& width)

@@ -1,8 +1,15 @@
 # Installing Leverlab like any other desktop program: the executable, its
 # desktop entry, its icon in the hicolor theme and its AppStream metainfo, all
-# under one reverse-DNS id; and the Debian package that CPack builds from them.
+# under one reverse-DNS id, its manual pages, licence and changelog; and the
+# Debian and RPM packages that CPack builds from them.
 #   cmake --install build/default --prefix /usr
-#   (cd build/default && cpack -G DEB)
+#   cmake --preset package && cmake --build --preset package && (cd build/package && cpack)
+
+# On Windows: the portable folder, its ZIP and the installer instead.
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/packagingWindows.cmake)
+    return()
+endif()
 
 include(GNUInstallDirs)
 
@@ -15,7 +22,7 @@ set_target_properties(leverlab PROPERTIES INSTALL_RPATH "")
 install(TARGETS leverlab RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (the packages' one) also drops the compiler's
 # identification notes, as the distributions' own packages do.
-if(UNIX AND CMAKE_OBJCOPY)
+if(CMAKE_OBJCOPY)
     install(CODE "
         if(CMAKE_INSTALL_DO_STRIP)
             execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
@@ -44,30 +51,27 @@ install(FILES "${PROJECT_SOURCE_DIR}/assets/src/icon.svg"
 # pages (English, and Russian under ru/), the last two gzipped as the
 # distributions ship them: best compression, no name or time in the header,
 # so that the same source gives the same bytes.
-# (Linux and the other Unix systems only: a Windows build installs no such files.)
-if(UNIX)
-    set(LEVERLAB_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/leverlab)
-    install(FILES "${LEVERLAB_PACKAGING_DIR}/copyright" DESTINATION ${LEVERLAB_DOC_DIR})
-    find_program(GZIP gzip REQUIRED)
-    set(packagingOut "${PROJECT_BINARY_DIR}/packaging")
-    set(gzipped "${packagingOut}/changelog.gz")
-    add_custom_command(OUTPUT "${packagingOut}/changelog.gz"
-        COMMAND ${CMAKE_COMMAND} -E make_directory "${packagingOut}"
-        COMMAND ${GZIP} -9nc "${LEVERLAB_PACKAGING_DIR}/changelog" > "${packagingOut}/changelog.gz"
-        DEPENDS "${LEVERLAB_PACKAGING_DIR}/changelog" VERBATIM)
-    foreach(page leverlab.1 leverlab.ru.1)
-        configure_file("${LEVERLAB_PACKAGING_DIR}/${page}.in" "${packagingOut}/${page}" @ONLY)
-        add_custom_command(OUTPUT "${packagingOut}/${page}.gz"
-            COMMAND ${GZIP} -9nc "${packagingOut}/${page}" > "${packagingOut}/${page}.gz"
-            DEPENDS "${packagingOut}/${page}" VERBATIM)
-        list(APPEND gzipped "${packagingOut}/${page}.gz")
-    endforeach()
-    add_custom_target(leverlab_packaging_docs ALL DEPENDS ${gzipped})
-    install(FILES "${packagingOut}/changelog.gz" DESTINATION ${LEVERLAB_DOC_DIR})
-    install(FILES "${packagingOut}/leverlab.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-    install(FILES "${packagingOut}/leverlab.ru.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1
-        RENAME leverlab.1.gz)
-endif()
+set(LEVERLAB_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/leverlab)
+install(FILES "${LEVERLAB_PACKAGING_DIR}/copyright" DESTINATION ${LEVERLAB_DOC_DIR})
+find_program(GZIP gzip REQUIRED)
+set(packagingOut "${PROJECT_BINARY_DIR}/packaging")
+set(gzipped "${packagingOut}/changelog.gz")
+add_custom_command(OUTPUT "${packagingOut}/changelog.gz"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${packagingOut}"
+    COMMAND ${GZIP} -9nc "${LEVERLAB_PACKAGING_DIR}/changelog" > "${packagingOut}/changelog.gz"
+    DEPENDS "${LEVERLAB_PACKAGING_DIR}/changelog" VERBATIM)
+foreach(page leverlab.1 leverlab.ru.1)
+    configure_file("${LEVERLAB_PACKAGING_DIR}/${page}.in" "${packagingOut}/${page}" @ONLY)
+    add_custom_command(OUTPUT "${packagingOut}/${page}.gz"
+        COMMAND ${GZIP} -9nc "${packagingOut}/${page}" > "${packagingOut}/${page}.gz"
+        DEPENDS "${packagingOut}/${page}" VERBATIM)
+    list(APPEND gzipped "${packagingOut}/${page}.gz")
+endforeach()
+add_custom_target(leverlab_packaging_docs ALL DEPENDS ${gzipped})
+install(FILES "${packagingOut}/changelog.gz" DESTINATION ${LEVERLAB_DOC_DIR})
+install(FILES "${packagingOut}/leverlab.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES "${packagingOut}/leverlab.ru.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1
+    RENAME leverlab.1.gz)
 
 # The Debian and the RPM package, both from the install rules above, under
 # /usr. The Debian version is the program's own (a native package: the

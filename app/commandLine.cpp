@@ -4,6 +4,10 @@
 #include <QGuiApplication>
 #include <QLocale>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 
@@ -69,6 +73,33 @@ bool isOptionSpelling(const QString& argument)
             return true;
     }
     return false;
+}
+
+// Writes text to the standard output or error. On Windows the program has no
+// console of its own: started from a console window with nothing redirected,
+// it writes into the console of the program that started it, in its wide
+// characters; redirected, into the file or pipe it was given.
+void print(const QString& text, std::FILE* stream)
+{
+#ifdef Q_OS_WIN
+    HANDLE handle = GetStdHandle(stream == stdout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+    if ((handle == nullptr || handle == INVALID_HANDLE_VALUE) &&
+        (AttachConsole(ATTACH_PARENT_PROCESS) || GetLastError() == ERROR_ACCESS_DENIED)) {
+        // A program of the window subsystem gets no handles from the console it
+        // attaches to: its output device is opened by name.
+        handle = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
+                             OPEN_EXISTING, 0, nullptr);
+    }
+    DWORD mode = 0;
+    if (handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
+        DWORD written = 0;
+        WriteConsoleW(handle, reinterpret_cast<const wchar_t*>(text.utf16()), DWORD(text.size()),
+                      &written, nullptr);
+        return;
+    }
+#endif
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
 }
 
 } // namespace
@@ -161,9 +192,9 @@ std::optional<int> answerCommandLine(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLineAnswer answer = readCommandLine(arguments, systemMessageLanguage());
     if (!answer.standardOutput.isEmpty())
-        std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout);
+        print(answer.standardOutput, stdout);
     if (!answer.standardError.isEmpty())
-        std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
+        print(answer.standardError, stderr);
     if (answer.openWindow)
         return std::nullopt;
     return answer.exitStatus;

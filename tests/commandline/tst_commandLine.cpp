@@ -197,6 +197,11 @@ void tst_commandLine::programAnswersWithoutDisplay_data()
 
 void tst_commandLine::programAnswersWithoutDisplay()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Without a display is a state of an X11 or Wayland session; the Windows program "
+          "always has its desktop, and its answers through a pipe are in the system's code "
+          "page with CR LF line ends");
+#endif
     QFETCH(QStringList, environment);
     QFETCH(QStringList, arguments);
     QFETCH(int, exitStatus);

@@ -7,7 +7,8 @@
 # an X server of its own with the dummy driver, with the platform of Windows
 # itself (Qt's offscreen platform has no fonts there to measure text with),
 # and a window manager: without one Wine waits two seconds for every window
-# it hides to be withdrawn.
+# it hides to be withdrawn. The server is the real-window tests' 1920x1080
+# one, or the one that WINE_XORG_CONFIG names.
 # A Qt Test program's report, which does not reach Wine's standard output, is
 # written to a file and shown from there.
 set -euo pipefail
@@ -20,7 +21,7 @@ dll_path=$3
 program=$4
 shift 4
 if grep -q Qt6Gui.dll "$program"; then
-    xorg_start "$windows/../realwindow/xorg-dummy.conf"
+    xorg_start "${WINE_XORG_CONFIG:-$windows/../realwindow/xorg-dummy.conf}"
     openbox_start
     export QT_QPA_PLATFORM=windows
 else

@@ -198,11 +198,12 @@ void TmainForm::setOuterSize(int width, int height)
 
 void TmainForm::moveOuterFrameTo(QPoint at)
 {
-    // move() places the frame as Qt counts it; the outer frame's corner lies
-    // where the system's frame puts it, which may differ.
-    const QMargins qtFrame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // move() places the frame as Qt counts it, which may differ from the
+    // system's outer frame: the window moves by the outer frame's distance
+    // from where it belongs.
     const QMargins frame = outerFrame();
-    move(at + QPoint(frame.left() - qtFrame.left(), frame.top() - qtFrame.top()));
+    const QPoint outerNow = geometry().topLeft() - QPoint(frame.left(), frame.top());
+    move(pos() + (at - outerNow));
 }
 
 void TmainForm::showEvent(QShowEvent* e)

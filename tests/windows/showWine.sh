@@ -3,7 +3,8 @@
 # server with the dummy driver at 1920x1080, started and ended from outside:
 #   maximized      started with "start /max" under a window manager
 #                  (openbox; without one Wine honours no show command): the
-#                  window is maximised and covers the screen;
+#                  window is maximised and covers the screen; restored, its
+#                  outer frame is 1500x800 at (50,50);
 #   minimized      started with "start /min" under the window manager: it
 #                  starts minimised, and restored it stands where the centring
 #                  puts it, its outer frame 1500x800 at (50,50);
@@ -83,6 +84,10 @@ case $case in
         # The window paints all of it: its white reaches the screen's corner.
         wait_until 10 eval '[[ $(screenshot "$XORG_DIR/shot.png" && pixel_at "$XORG_DIR/shot.png" 1595 895) == "255 255 255" ]]' \
             || fail "the screen's bottom right corner is not the window's white"
+        # Restored, it has its own size where the centring puts it.
+        "$windows/windowRequest.py" restore "$window"
+        wait_until 20 windows_window_is "$MAIN_TITLE" '50 50 1500 800 * * normal' \
+            || fail "restored, the window is at '${WINDOWS_WINDOW:-none}', not at 50 50 1500 800"
         ;;
     minimized)
         wait_until 30 eval '[[ -n $(mapped_window) ]]' || fail "no window of the program appeared"
@@ -120,7 +125,7 @@ case $case in
         ;;
 esac
 
-"$windows/closeRequest.py" "$window"
+"$windows/windowRequest.py" close "$window"
 wait_program_end || fail "the program is still running after the close request"
 (( PROGRAM_STATUS == 0 )) || fail "the program ended with status $PROGRAM_STATUS"
 [[ $(primary_mode) == 1920x1080 && $(screen_size) == 1920x1080 ]] \

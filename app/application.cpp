@@ -3,6 +3,7 @@
 #include "applicationTitle.h"
 #include "errorMessage.h"
 #include "messageBoxes.h"
+#include "paintBelowOne.h"
 
 #include <QStyleFactory>
 
@@ -15,6 +16,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
+        const PaintBelowOne belowOne(receiver, event);
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
         handleException(e);

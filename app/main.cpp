@@ -5,6 +5,7 @@
 #include "displayMode.h"
 #include "mainUnit.h"
 #include "messageBoxes.h"
+#include "startupScale.h"
 #include "startupShow.h"
 #include "terminationSignals.h"
 
@@ -74,7 +75,10 @@ int main(int argc, char** argv)
                    stderr);
         return 1;
     }
+    // The scale of the whole window, decided before Qt reads its switches.
+    WindowScale scale = chooseWindowScale();
     TApplication app(argc, argv);
+    scale.restoreEnvironment();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.leverlab.Leverlab"));
     applyLook(app);
 

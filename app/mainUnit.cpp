@@ -6,6 +6,7 @@
 #include "stringGrid.h"
 #include "widgets.h"
 #include "windowPlacement.h"
+#include "windowScale.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,11 +19,11 @@ TmainForm* mainForm = nullptr;
 
 namespace {
 
-constexpr int kOuterWidth = 1500; // [px], frame and caption included
-constexpr int kOuterHeight = 800; // [px]
+constexpr int kOuterWidth = kLayoutWidth;   // [px], frame and caption included
+constexpr int kOuterHeight = kLayoutHeight; // [px]
 constexpr int kOpenPageWidth = 1225;
-constexpr std::uint16_t kRunWidth = 1600;
-constexpr std::uint16_t kRunHeight = 900;
+constexpr std::uint16_t kRunWidth = kRunModeWidth;
+constexpr std::uint16_t kRunHeight = kRunModeHeight;
 
 template <class T>
 void bindTo(T*& member, const QHash<QString, QWidget*>& controls, const char* name)
@@ -186,8 +187,10 @@ void TmainForm::showEvent(QShowEvent* e)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
+    // The display reports device pixels; the window is placed in logical ones.
     const ScreenSize screen = m_services.display->primarySize();
-    const Point at = centredPosition(screen.width, screen.height, kOuterWidth, kOuterHeight);
+    const Point at = centredPosition(screen.width, screen.height, devicePixelRatioF(), kOuterWidth,
+                                     kOuterHeight);
     m_centredAt = QPoint(at.x, at.y);
     move(m_centredAt);
 }

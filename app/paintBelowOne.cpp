@@ -15,11 +15,6 @@ namespace {
 constexpr char kFillsBackground[] = "leverlabFillsBackground";
 constexpr int kFar = 1 << 20; // [px], beyond any device
 
-bool belowOne(const QWidget* w)
-{
-    return w->devicePixelRatioF() < 1 && painterDropsRatioBelowOne();
-}
-
 // The brush Qt fills a widget's background with before its paint event: the
 // window colour under a window, the background role's brush of a widget that
 // fills its background itself.
@@ -61,14 +56,13 @@ PaintBelowOne::PaintBelowOne(QObject* receiver, QEvent* event)
     if ((type != QEvent::Paint && type != QEvent::Polish) || !receiver->isWidgetType())
         return;
     auto* w = static_cast<QWidget*>(receiver);
-    if (!belowOne(w))
-        return;
-    takeOverBackground(w);
+    if (w->devicePixelRatioF() < 1 && painterDropsRatioBelowOne())
+        takeOverBackground(w);
     if (type == QEvent::Paint)
-        share(w, static_cast<QPaintEvent*>(event)->region());
+        paint(w, static_cast<QPaintEvent*>(event)->region());
 }
 
-void PaintBelowOne::share(QWidget* w, const QRegion& region)
+void PaintBelowOne::paint(QWidget* w, const QRegion& region)
 {
     QWidget* window = w->window();
     QWidgetPrivate* windowPrivate = QWidgetPrivate::get(window);
@@ -78,22 +72,33 @@ void PaintBelowOne::share(QWidget* w, const QRegion& region)
     // that is shared already (a widget rendered into a painter).
     if (!device || windowPrivate->sharedPainter())
         return;
-    const qreal ratio = w->devicePixelRatioF();
+    // The device decides: a widget on a scaled screen may be drawn into an
+    // image of ratio 1.
+    const qreal ratio = device->devicePixelRatioF();
+    const bool scaled = ratio < 1 && painterDropsRatioBelowOne();
+    const bool fill = w->property(kFillsBackground).toBool();
+    if (!scaled && !fill)
+        return;
     m_painter.emplace(device);
-    QPaintEngine* engine = m_painter->paintEngine();
-    QPaintEnginePrivate* e = QPaintEnginePrivate::get(engine);
-    // The repaint's clip of this widget in device pixels.
-    const QRegion deviceClip = e->systemClip;
+    const QTransform toDevice = scaled ? QTransform::fromScale(ratio, ratio) : QTransform();
 
     // The redirection is the widget's offset in the device, negated.
-    if (w->property(kFillsBackground).toBool()) {
-        m_painter->setTransform(QTransform::fromScale(ratio, ratio));
+    if (fill) {
+        m_painter->setTransform(toDevice);
         m_painter->translate(-redirection);
         const QBrush brush = backgroundBrush(w);
         for (const QRect& r : region)
             m_painter->fillRect(r, brush);
     }
-    m_painter->setTransform(QTransform::fromScale(ratio, ratio));
+    if (!scaled) {
+        m_painter.reset();
+        return;
+    }
+    m_painter->setTransform(toDevice);
+    QPaintEngine* engine = m_painter->paintEngine();
+    QPaintEnginePrivate* e = QPaintEnginePrivate::get(engine);
+    // The repaint's clip of this widget in device pixels.
+    const QRegion deviceClip = e->systemClip;
 
     // The widget's painter maps the clip through its transform and keeps it
     // within the viewport: the clip is the repaint's own (mapping a region

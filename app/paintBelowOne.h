@@ -39,7 +39,7 @@ public:
     PaintBelowOne& operator=(const PaintBelowOne&) = delete;
 
 private:
-    void share(QWidget* widget, const QRegion& region);
+    void paint(QWidget* widget, const QRegion& region);
 
     QWidget* m_window = nullptr;
     QWidget* m_widget = nullptr;

@@ -8,6 +8,9 @@ namespace leverlab {
 // The window's outer size in the layout, its frame included [logical px].
 inline constexpr int kLayoutWidth = 1500;
 inline constexpr int kLayoutHeight = 800;
+// The display mode the lab asks for at start [device px].
+inline constexpr int kRunModeWidth = 1600;
+inline constexpr int kRunModeHeight = 900;
 
 struct ScaleInputs
 {

@@ -11,6 +11,7 @@ public:
 
     ScreenSize primarySize() override { return size_; }
     void request(const DisplayModeRecord&) override {}
+    bool offers(ScreenSize) override { return false; }
 
 private:
     ScreenSize size_;

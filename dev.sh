@@ -3,22 +3,29 @@
 #   ./dev.sh run    install what is missing, build, and start the lab
 #   ./dev.sh test   install what is missing, build, and run the whole test suite
 #   ./dev.sh build  install what is missing and build
+#   ./dev.sh packages [group...]  print the packages of packages.txt (all groups)
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# Everything the build, the program and the tests need, from Debian's packages.
-PACKAGES=(
-    cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-private-dev libboost-dev libxrandr-dev libx11-dev libgl-dev
-    libgtest-dev googletest
-    fonts-liberation2
-    xserver-xorg-core xserver-xorg-video-dummy xdotool x11-xserver-utils
-    imagemagick python3 python3-pil locales openbox x11-utils
-)
+# The packages of the named groups of packages.txt, one a line; all groups
+# when none is named.
+packages() {
+    local line group
+    while IFS= read -r line || [ -n "$line" ]; do
+        line=${line%%#*}
+        [[ $line == *:* ]] || continue
+        group=${line%%:*}
+        group=${group//[[:space:]]/}
+        if [ $# -eq 0 ] || [[ " $* " == *" $group "* ]]; then
+            printf '%s\n' ${line#*:}
+        fi
+    done <packages.txt
+}
 
+# What the build, the program and the tests need.
 install_missing() {
-    local missing=()
-    for p in "${PACKAGES[@]}"; do
+    local missing=() p
+    for p in $(packages build run test); do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return
@@ -49,8 +56,12 @@ build)
     install_missing
     build
     ;;
+packages)
+    shift
+    packages "$@"
+    ;;
 *)
-    echo "usage: $0 [run|test|build]" >&2
+    echo "usage: $0 [run|test|build|packages [group...]]" >&2
     exit 2
     ;;
 esac

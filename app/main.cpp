@@ -1,13 +1,13 @@
 // Leverlab: a virtual laboratory for one physics lesson, in which the pupil
 // verifies the rule of moments on a lever.
-#include "application.h"
-#include "calculator.h"
-#include "displayMode.h"
-#include "mainUnit.h"
-#include "messageBoxes.h"
-#include "startupScale.h"
-#include "startupShow.h"
-#include "terminationSignals.h"
+#include "platform/calculator.h"
+#include "platform/displayMode.h"
+#include "platform/startupScale.h"
+#include "platform/startupShow.h"
+#include "platform/terminationSignals.h"
+#include "ui/application.h"
+#include "ui/messageBoxes.h"
+#include "window/mainUnit.h"
 
 #include <QGuiApplication>
 #include <QLocale>

@@ -1,6 +1,6 @@
 // The reference for start-up and memory: a plain Qt window of the lab's size,
 // white, that leaves at its first paint.
-#include "firstPaint.h"
+#include "bench/firstPaint.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -3,11 +3,11 @@
 // calculator, and a display of the present screen's size that refuses every
 // mode, so that a benchmark never switches the screen.
 
-#include "application.h"
-#include "calculator.h"
-#include "displayMode.h"
-#include "mainUnit.h"
-#include "messageBoxes.h"
+#include "platform/calculator.h"
+#include "platform/displayMode.h"
+#include "ui/application.h"
+#include "ui/messageBoxes.h"
+#include "window/mainUnit.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -7,13 +7,13 @@
 //  - paint_st alone, against one fill of the 641 x 473 scene bitmap;
 //  - a reset with eight weights on the lever.
 // Usage: leverlab_bench [--runs N] [--reps N] [--skip-startup]
-#include "application.h"
-#include "benchServices.h"
-#include "firstPaint.h"
-#include "lesson.h"
-#include "mainUnit.h"
-#include "scene.h"
-#include "widgets.h"
+#include "bench/benchServices.h"
+#include "bench/firstPaint.h"
+#include "bench/lesson.h"
+#include "pages/scene.h"
+#include "ui/application.h"
+#include "ui/widgets.h"
+#include "window/mainUnit.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

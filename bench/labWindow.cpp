@@ -2,11 +2,11 @@
 // mode, so a benchmark never switches the screen; it leaves at the window's
 // first paint. With --lesson the window first opens the experiment page, hangs
 // a weight on every hole and ticks the arm box, so the frame shows a busy scene.
-#include "application.h"
-#include "benchServices.h"
-#include "firstPaint.h"
-#include "lesson.h"
-#include "mainUnit.h"
+#include "bench/benchServices.h"
+#include "bench/firstPaint.h"
+#include "bench/lesson.h"
+#include "ui/application.h"
+#include "window/mainUnit.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

@@ -2,29 +2,19 @@
 // A busy lever for the benchmark: a weight on every hole, through the window's
 // own handlers (pick up a stock weight, then click the hole).
 
-#include "mainUnit.h"
-#include "widgets.h"
+#include "ui/widgets.h"
+#include "window/mainUnit.h"
 
 namespace leverlab::bench {
 
 inline void hangEverywhere(TmainForm& f)
 {
-    f.Img_g1Click(f.Img_g1);
-    f.Img_L1DClick(f.Img_L1D);
-    f.Img_g2Click(f.Img_g2);
-    f.Img_L2DClick(f.Img_L2D);
-    f.Img_g3Click(f.Img_g3);
-    f.Img_L3DClick(f.Img_L3D);
-    f.Img_g4Click(f.Img_g4);
-    f.Img_L4DClick(f.Img_L4D);
-    f.Img_g4Click(f.Img_g4);
-    f.Img_P1DClick(f.Img_P1D);
-    f.Img_g3Click(f.Img_g3);
-    f.Img_P2DClick(f.Img_P2D);
-    f.Img_g2Click(f.Img_g2);
-    f.Img_P3DClick(f.Img_P3D);
-    f.Img_g1Click(f.Img_g1);
-    f.Img_P4DClick(f.Img_P4D);
+    // 1 to 4 N into L1 to L4, then 4 to 1 N into P1 to P4.
+    for (Hole h : kAllHoles) {
+        const int i = static_cast<int>(h);
+        Q_EMIT f.stockWeights.at(i < 4 ? i : 7 - i)->clicked();
+        Q_EMIT f.holeTarget(h)->clicked();
+    }
 }
 
 } // namespace leverlab::bench

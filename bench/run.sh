@@ -3,7 +3,8 @@
 # reference measured in the same run.
 #   bench/run.sh [--xvfb] [--runs N] [--reps N]
 # --xvfb also runs it on an X server of its own (xvfb-run), after the offscreen run.
-# BUILD_DIR (default build/default) is configured with the default preset if missing.
+# BUILD_DIR (default build/default) is configured with the default preset if
+# missing; either way with the benchmark turned on (LEVERLAB_BENCH).
 set -eu
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build/default}
@@ -20,7 +21,11 @@ while [ $# -gt 0 ]; do
     shift
 done
 
-[ -f "$build/build.ninja" ] || cmake --preset default >/dev/null
+if [ -f "$build/CMakeCache.txt" ]; then
+    cmake -B "$build" -DLEVERLAB_BENCH=ON >/dev/null
+else
+    cmake --preset default -DLEVERLAB_BENCH=ON >/dev/null
+fi
 cmake --build "$build" --target leverlab_bench >/dev/null
 
 echo "CPU: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), $(nproc) logical processors"

@@ -2,10 +2,10 @@
 // The real main window with fake services, shown offscreen on its experiment
 // page, and the gestures of the pupil as mouse clicks through the window.
 
-#include "application.h"
-#include "fakes.h"
-#include "mainUnit.h"
-#include "widgets.h"
+#include "tests/support/fakes.h"
+#include "ui/application.h"
+#include "ui/widgets.h"
+#include "window/mainUnit.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -43,24 +43,9 @@ public:
     TmainForm* operator->() { return m_form.get(); }
     testing::RecordingMessageBoxes& boxes() { return m_system.boxes; }
 
-    TImage* stockWeight(int newtons)
-    {
-        TImage* const stock[] = {m_form->Img_g1, m_form->Img_g2, m_form->Img_g3, m_form->Img_g4};
-        return stock[newtons - 1];
-    }
-    TImage* holeTarget(Hole h)
-    {
-        TImage* const targets[] = {m_form->Img_L1D, m_form->Img_L2D, m_form->Img_L3D,
-                                   m_form->Img_L4D, m_form->Img_P1D, m_form->Img_P2D,
-                                   m_form->Img_P3D, m_form->Img_P4D};
-        return targets[index(h)];
-    }
-    TImage* hangingWeight(Hole h)
-    {
-        TImage* const images[] = {m_form->Img_L1, m_form->Img_L2, m_form->Img_L3, m_form->Img_L4,
-                                  m_form->Img_P1, m_form->Img_P2, m_form->Img_P3, m_form->Img_P4};
-        return images[index(h)];
-    }
+    TImage* stockWeight(int newtons) { return m_form->stockWeights.at(newtons - 1); }
+    TImage* holeTarget(Hole h) { return m_form->holeTarget(h); }
+    TImage* hangingWeight(Hole h) { return m_form->hangingWeight(h); }
 
     // A left click through the window at the centre of the control.
     static void click(QWidget* control)

@@ -1,6 +1,6 @@
 // The experiment page driven by clicks: picking weights up, hanging them and
 // taking them off, the evaluation that follows, and where the clicks land.
-#include "experimentWindow.h"
+#include "tests/experiment/experimentWindow.h"
 
 #include <QFontMetrics>
 

@@ -1,6 +1,6 @@
 // The scene of the experiment, read from the pixels of the scene bitmap and
 // of the grabbed page after real clicks.
-#include "experimentWindow.h"
+#include "tests/experiment/experimentWindow.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

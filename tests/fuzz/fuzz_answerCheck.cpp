@@ -3,8 +3,8 @@
 // themselves, anything else the comma); the rest is the text, and also up to
 // six cells split at newlines. Conversion and overflow errors are expected outcomes; anything else
 // escaping, a crash or a sanitizer report is a finding.
-#include "rowVerdict.h"
-#include "textToNumber.h"
+#include "core/answer/rowVerdict.h"
+#include "core/number/textToNumber.h"
 
 #include <cmath>
 #include <cstddef>

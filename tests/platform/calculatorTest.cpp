@@ -3,7 +3,7 @@
 // record file, so the test sees which program was started and how.
 #ifndef _WIN32
 
-#include "calculator.h"
+#include "platform/calculator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "terminationSignals.h"
+#include "platform/terminationSignals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The XRandR switch against a real X server (the dummy video driver, started
 // by withXorg.sh at 1920x1080). Each check looks at the screen through a new
 // connection, as another program would see it.
-#include "displayMode.h"
+#include "platform/displayMode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "displayMode.h"
+#include "platform/displayMode.h"
 
 #include <X11/Xlib.h>
 

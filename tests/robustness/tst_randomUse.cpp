@@ -3,15 +3,15 @@
 // A small model of what each event must do runs beside the window, and after
 // every event everything that follows from the weights, the selection, the
 // check box, the page and the verdicts is compared with it.
-#include "application.h"
-#include "errorMessage.h"
-#include "fakes.h"
-#include "leverState.h"
-#include "mainUnit.h"
-#include "rowVerdict.h"
-#include "stringGrid.h"
-#include "textToNumber.h"
-#include "widgets.h"
+#include "core/answer/errorMessage.h"
+#include "core/answer/rowVerdict.h"
+#include "core/lever/leverState.h"
+#include "core/number/textToNumber.h"
+#include "tests/support/fakes.h"
+#include "ui/application.h"
+#include "ui/stringGrid.h"
+#include "ui/widgets.h"
+#include "window/mainUnit.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -212,24 +212,17 @@ private:
 
 TImage* tst_randomUse::stock(int n) const
 {
-    TImage* const s[] = {m_form->Img_g1, m_form->Img_g2, m_form->Img_g3, m_form->Img_g4};
-    return s[n - 1];
+    return m_form->stockWeights.at(n - 1);
 }
 
 TImage* tst_randomUse::target(int i) const
 {
-    TmainForm& f = *m_form;
-    TImage* const t[] = {f.Img_L1D, f.Img_L2D, f.Img_L3D, f.Img_L4D,
-                         f.Img_P1D, f.Img_P2D, f.Img_P3D, f.Img_P4D};
-    return t[i];
+    return m_form->holeTargets.at(i);
 }
 
 TImage* tst_randomUse::hanging(int i) const
 {
-    TmainForm& f = *m_form;
-    TImage* const h[] = {f.Img_L1, f.Img_L2, f.Img_L3, f.Img_L4,
-                         f.Img_P1, f.Img_P2, f.Img_P3, f.Img_P4};
-    return h[i];
+    return m_form->hangingWeights.at(i);
 }
 
 TPanel* tst_randomUse::panel(int page) const

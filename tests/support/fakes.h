@@ -3,11 +3,11 @@
 // tests build the real TmainForm without touching the display or starting
 // programs.
 
-#include "application.h"
-#include "calculator.h"
-#include "displayMode.h"
-#include "mainUnit.h"
-#include "messageBoxes.h"
+#include "platform/calculator.h"
+#include "platform/displayMode.h"
+#include "ui/application.h"
+#include "ui/messageBoxes.h"
+#include "window/mainUnit.h"
 
 #include <QString>
 #include <QStringList>

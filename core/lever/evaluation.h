@@ -1,0 +1,25 @@
+#pragma once
+// Equilibrium evaluation: the moment sums of both arms in extended precision,
+// each rounded once to double, and the lever state from comparing them.
+
+#include "core/lever/leverState.h"
+#include "core/number/extended.h"
+
+namespace leverlab {
+
+// The extended values nearest to 0.1, 0.2, 0.3 and 0.4 [m]: the arms of holes 1 to 4.
+const Extended& armLength(int holeNumber);
+
+// w4 x c4 + w3 x c3 + w2 x c2 + w1 x c1, summed in that order in extended
+// precision and rounded once to double [N*m].
+double momentSum(std::int32_t w1, std::int32_t w2, std::int32_t w3, std::int32_t w4);
+
+// The evaluation of the state, in this order: M_L := the moment sum of the
+// left holes and M_P := that of the right holes (each by momentSum, so each is
+// the double nearest to n / 10, n = 4 w4 + 3 w3 + 2 w2 + w1); n_pl := 0 when
+// every hole is empty; then three separate tests of the two stored doubles, of
+// which exactly one holds: M_L = M_P gives ravn := kBalanced, M_L > M_P
+// kLeftDown, M_L < M_P kRightDown.
+void evaluate(TLeverState& s);
+
+} // namespace leverlab

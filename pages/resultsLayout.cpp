@@ -1,0 +1,87 @@
+// The results group: the table, the two check buttons with their verdicts and
+// the reset button.
+#include "pages/layoutTables.h"
+
+namespace leverlab {
+
+namespace {
+
+constexpr FontSpec kVerdictFont{"Times New Roman", 24, true, true};
+
+constexpr ControlSpec kResultsGroup[] = {
+    {.kind = ControlKind::Label,
+     .name = "Lbl_prav1",
+     .parent = "GroupBox4",
+     .left = 875,
+     .top = 39,
+     .width = 110,
+     .height = 29,
+     .text = "",
+     .font = kVerdictFont,
+     .wordWrap = true,
+     .accessibleDescription = "Итог проверки опыта 1"},
+    {.kind = ControlKind::Label,
+     .name = "Lbl_prav2",
+     .parent = "GroupBox4",
+     .left = 875,
+     .top = 69,
+     .width = 110,
+     .height = 29,
+     .text = "",
+     .font = kVerdictFont,
+     .wordWrap = true,
+     .accessibleDescription = "Итог проверки опыта 2"},
+    {.kind = ControlKind::Button,
+     .name = "Button6",
+     .parent = "GroupBox4",
+     .left = 736,
+     .top = 39,
+     .width = 137,
+     .height = 28,
+     .text = "Проверить",
+     .font = kArial24,
+     .tabOrder = 0,
+     .accessibleDescription = "Проверить строку 1 таблицы, опыт 1"},
+    {.kind = ControlKind::Button,
+     .name = "Button7",
+     .parent = "GroupBox4",
+     .left = 1056,
+     .top = 39,
+     .width = 120,
+     .height = 25,
+     .text = "Сброс",
+     .font = kArial24,
+     .tabOrder = 1,
+     .accessibleDescription = "Очистить таблицу и снять с рычага все гири"},
+    {.kind = ControlKind::Grid,
+     .name = "SG",
+     .parent = "GroupBox4",
+     .left = 16,
+     .top = 8,
+     .width = 713,
+     .height = 88,
+     .font = kArial24,
+     .tabOrder = 2,
+     .accessibleName = "Таблица результатов",
+     .accessibleDescription = "Силы, плечи и моменты двух опытов; вводятся числа с запятой"},
+    {.kind = ControlKind::Button,
+     .name = "Button11",
+     .parent = "GroupBox4",
+     .left = 736,
+     .top = 69,
+     .width = 137,
+     .height = 28,
+     .text = "Проверить",
+     .font = kArial24,
+     .tabOrder = 3,
+     .accessibleDescription = "Проверить строку 2 таблицы, опыт 2"},
+};
+
+} // namespace
+
+LayoutTable resultsGroupLayout()
+{
+    return kResultsGroup;
+}
+
+} // namespace leverlab

@@ -1,0 +1,23 @@
+#pragma once
+// Starting the desktop's calculator: every call is one new start request,
+// whose result is not examined.
+
+#include <memory>
+
+namespace leverlab {
+
+class CalculatorLauncher
+{
+public:
+    virtual ~CalculatorLauncher() = default;
+    virtual void launch() = 0;
+};
+
+// The system's calculator. On Windows calc.exe from the system folder by its
+// full path, with the thread's active window when the request is made (ours,
+// while its button is pressed) as the owner of anything the shell shows.
+// Elsewhere the first desktop calculator found on PATH, started detached with
+// an argument list, never through a shell.
+std::unique_ptr<CalculatorLauncher> makeSystemCalculator();
+
+} // namespace leverlab

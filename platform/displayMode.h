@@ -1,0 +1,39 @@
+#pragma once
+// Switching the primary display's mode. The request is the display-mode record;
+// its result is never examined (a refused mode leaves the display as it was).
+
+#include "core/window/displayModeRecord.h"
+
+#include <memory>
+
+namespace leverlab {
+
+struct ScreenSize
+{
+    int width = 0;
+    int height = 0;
+};
+
+class DisplayMode
+{
+public:
+    virtual ~DisplayMode() = default;
+    // The primary display's size now.
+    virtual ScreenSize primarySize() = 0;
+    // Asks for the mode of the record's width and height on the primary display.
+    virtual void request(const DisplayModeRecord& record) = 0;
+    // Whether the primary display has a mode of this size, so that a request
+    // for it can succeed.
+    virtual bool offers(ScreenSize size) = 0;
+};
+
+// X11 through XRandR on the given display connection name (nullptr: $DISPLAY);
+// nullptr when no X display can be opened.
+std::unique_ptr<DisplayMode> makeX11DisplayMode(const char* displayName = nullptr);
+// Windows: ChangeDisplaySettingsA and the system metrics.
+std::unique_ptr<DisplayMode> makeWindowsDisplayMode();
+// A display whose mode cannot be switched (Wayland, headless): requests are
+// refused silently and the size is the one given.
+std::unique_ptr<DisplayMode> makeFixedDisplayMode(ScreenSize size);
+
+} // namespace leverlab

@@ -1,0 +1,10 @@
+#include "platform/startupShow.h"
+
+namespace leverlab {
+
+StartupShow startupShow()
+{
+    return StartupShow::Normal;
+}
+
+} // namespace leverlab

@@ -1,0 +1,158 @@
+// The moment sums and the lever state.
+#include "core/lever/evaluation.h"
+
+#include <boost/multiprecision/cpp_int.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+using namespace leverlab;
+
+namespace {
+
+int integerMoment(std::int32_t w1, std::int32_t w2, std::int32_t w3, std::int32_t w4)
+{
+    return 4 * w4 + 3 * w3 + 2 * w2 + w1;
+}
+
+TEST(ArmLength, IsTheExtendedValueNearestToATenthOfTheHoleNumber)
+{
+    using boost::multiprecision::cpp_int;
+    for (int k = 1; k <= 4; ++k) {
+        // c = m x 2^-s is nearest to k / 10 when |10 m - k 2^s| <= 5 (half a unit of m, times 10).
+        int e = 0;
+        const Extended f = boost::multiprecision::frexp(armLength(k), &e);
+        const auto m = boost::multiprecision::ldexp(f, 64).convert_to<std::uint64_t>();
+        const int s = 64 - e;
+        const cpp_int diff = cpp_int(m) * 10 - (cpp_int(k) << s);
+        EXPECT_LE(abs(diff), 5) << "hole " << k;
+    }
+    EXPECT_EQ(armLength(2), armLength(1) * 2); // a power of two times is exact
+    EXPECT_EQ(armLength(4), armLength(1) * 4);
+}
+
+TEST(Evaluation, EveryArrangementGivesTheDoublesNearestToTheTenths)
+{
+    TLeverState s;
+    long arrangements = 0;
+    for (int code = 0; code < 390625; ++code) {
+        int rest = code;
+        for (Hole h : kAllHoles) {
+            weightAt(s, h) = rest % 5;
+            rest /= 5;
+        }
+        s.n_pl = 3;
+        evaluate(s);
+        const int nL = integerMoment(s.gir_L1, s.gir_L2, s.gir_L3, s.gir_L4);
+        const int nP = integerMoment(s.gir_P1, s.gir_P2, s.gir_P3, s.gir_P4);
+        ASSERT_EQ(s.M_L, nL / 10.0) << "arrangement " << code;
+        ASSERT_EQ(s.M_P, nP / 10.0) << "arrangement " << code;
+        const std::int32_t expected = nL == nP ? kBalanced : (nL > nP ? kLeftDown : kRightDown);
+        ASSERT_EQ(s.ravn, expected) << "arrangement " << code;
+        ASSERT_EQ(s.n_pl, code == 0 ? 0 : 3) << "arrangement " << code;
+        ++arrangements;
+    }
+    EXPECT_EQ(arrangements, 390625);
+}
+
+struct Arrangement
+{
+    const char* name;
+    std::int32_t l1, l2, l3, l4, p1, p2, p3, p4;
+    double left;
+    std::int32_t ravn;
+};
+
+class EvaluationCase : public testing::TestWithParam<Arrangement>
+{
+};
+
+TEST_P(EvaluationCase, GivesSumsAndState)
+{
+    const Arrangement& a = GetParam();
+    TLeverState s;
+    s.gir_L1 = a.l1, s.gir_L2 = a.l2, s.gir_L3 = a.l3, s.gir_L4 = a.l4;
+    s.gir_P1 = a.p1, s.gir_P2 = a.p2, s.gir_P3 = a.p3, s.gir_P4 = a.p4;
+    s.gir_vyb = 2;
+    evaluate(s);
+    EXPECT_EQ(s.M_L, a.left);
+    EXPECT_EQ(s.ravn, a.ravn);
+    EXPECT_EQ(s.gir_vyb, 2);
+    const TLeverState once = s;
+    evaluate(s);
+    EXPECT_EQ(s.M_L, once.M_L);
+    EXPECT_EQ(s.M_P, once.M_P);
+    EXPECT_EQ(s.ravn, once.ravn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrangements, EvaluationCase,
+    testing::Values(Arrangement{"empty", 0, 0, 0, 0, 0, 0, 0, 0, 0.0, kBalanced},
+                    Arrangement{"L2_3N", 0, 3, 0, 0, 0, 0, 0, 0, 0.6, kLeftDown},
+                    Arrangement{"L1_3N_P3_1N", 3, 0, 0, 0, 0, 0, 1, 0, 0.3, kBalanced},
+                    Arrangement{"L2_3N_P3_2N", 0, 3, 0, 0, 0, 0, 2, 0, 0.6, kBalanced},
+                    Arrangement{"L3_4N_P4_3N", 0, 0, 4, 0, 0, 0, 0, 3, 1.2, kBalanced},
+                    Arrangement{"L1_2N_L2_1N_P4_1N", 2, 1, 0, 0, 0, 0, 0, 1, 0.4, kBalanced},
+                    Arrangement{"all_4N", 4, 4, 4, 4, 4, 4, 4, 4, 4.0, kBalanced},
+                    Arrangement{"left_all_4N", 4, 4, 4, 4, 0, 0, 0, 0, 4.0, kLeftDown},
+                    Arrangement{"P1_1N", 0, 0, 0, 0, 1, 0, 0, 0, 0.0, kRightDown}),
+    [](const testing::TestParamInfo<Arrangement>& info) { return std::string(info.param.name); });
+
+// The evaluation the correct one replaces: double constants and double sums.
+double plainDoubleSum(int w1, int w2, int w3, int w4)
+{
+    return w4 * 0.4 + w3 * 0.3 + w2 * 0.2 + w1 * 0.1;
+}
+
+TEST(Evaluation, PlainDoubleArithmeticFailsWhereExtendedHolds)
+{
+    struct Pair
+    {
+        int l[4];
+        int p[4];
+    };
+    const Pair balanced[] = {
+        {{3, 0, 0, 0}, {0, 0, 1, 0}}, {{0, 3, 0, 0}, {0, 0, 2, 0}}, {{0, 0, 4, 0}, {0, 0, 0, 3}}};
+    for (const Pair& b : balanced) {
+        EXPECT_NE(plainDoubleSum(b.l[0], b.l[1], b.l[2], b.l[3]),
+                  plainDoubleSum(b.p[0], b.p[1], b.p[2], b.p[3]));
+        EXPECT_EQ(momentSum(b.l[0], b.l[1], b.l[2], b.l[3]),
+                  momentSum(b.p[0], b.p[1], b.p[2], b.p[3]));
+    }
+    EXPECT_EQ(plainDoubleSum(3, 0, 0, 0), 0.30000000000000004);
+    EXPECT_EQ(momentSum(3, 0, 0, 0), 0.3);
+}
+
+TEST(Evaluation, TakingOffTheLastWeightResetsTheLabelCounter)
+{
+    TLeverState s;
+    s.gir_P4 = 2;
+    s.n_pl = 4;
+    evaluate(s);
+    EXPECT_EQ(s.n_pl, 4);
+    EXPECT_EQ(s.ravn, kRightDown);
+    weightAt(s, Hole::P4) = 0;
+    evaluate(s);
+    EXPECT_EQ(s.n_pl, 0);
+    EXPECT_EQ(s.ravn, kBalanced);
+    EXPECT_TRUE(allHolesEmpty(s));
+}
+
+TEST(LeverState, WeightAtNamesEachField)
+{
+    TLeverState s;
+    std::int32_t value = 1;
+    for (Hole h : kAllHoles)
+        weightAt(s, h) = value++;
+    const std::int32_t fields[] = {s.gir_L1, s.gir_L2, s.gir_L3, s.gir_L4,
+                                   s.gir_P1, s.gir_P2, s.gir_P3, s.gir_P4};
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(fields[i], static_cast<std::int32_t>(i + 1));
+        EXPECT_EQ(weightAt(static_cast<const TLeverState&>(s), kAllHoles[i]), fields[i]);
+        EXPECT_EQ(isLeft(kAllHoles[i]), i < 4);
+        EXPECT_EQ(holeNumber(kAllHoles[i]), static_cast<int>(i % 4 + 1));
+    }
+    EXPECT_FALSE(allHolesEmpty(s));
+}
+
+} // namespace

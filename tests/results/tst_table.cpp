@@ -1,0 +1,821 @@
+// The results table of the experiment page, driven as a pupil drives it: weights
+// hung by clicks, cells filled by typing and pasting, the buttons clicked. The
+// test runs under the program's own application object, so errors that leave a
+// handler reach the error box as they do in the program.
+#include "tests/support/fakes.h"
+#include "ui/application.h"
+#include "ui/messageBoxes.h"
+#include "ui/stringGrid.h"
+#include "ui/widgets.h"
+#include "window/mainUnit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace leverlab;
+using leverlab::testing::RecordingCalculator;
+using leverlab::testing::RecordingDisplayMode;
+using leverlab::testing::RecordingMessageBoxes;
+
+namespace {
+
+// One key as the keyboard delivers it: its code and the text it types.
+struct Stroke
+{
+    Qt::Key key;
+    QString text;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+using Strokes = QList<Stroke>;
+
+// The strokes that type the text; '\r' is Enter and '\b' is backspace.
+Strokes typing(const QString& text)
+{
+    Strokes out;
+    for (QChar c : text) {
+        if (c == u'\r')
+            out.append({Qt::Key_Return, QStringLiteral("\r")});
+        else if (c == u'\b')
+            out.append({Qt::Key_Backspace, QStringLiteral("\b")});
+        else
+            out.append({Qt::Key(c.toUpper().unicode()), QString(c)});
+    }
+    return out;
+}
+
+Strokes press(Qt::Key key)
+{
+    return {{key, QString()}};
+}
+
+Strokes operator+(Strokes a, const Strokes& b)
+{
+    a.append(b);
+    return a;
+}
+
+// For the helpers below: fails the test and returns false from the helper;
+// callers wrap the helper in QVERIFY so that the test stops there too.
+#define REQUIRE(cond)                                                                              \
+    do {                                                                                           \
+        if (!QTest::qVerify(static_cast<bool>(cond), #cond, "", __FILE__, __LINE__))               \
+            return false;                                                                          \
+    } while (false)
+
+// Sends the strokes to the widget with the keyboard focus, as a keyboard does.
+[[nodiscard]] bool type(const Strokes& strokes)
+{
+    for (const Stroke& s : strokes) {
+        QWidget* target = QApplication::focusWidget();
+        REQUIRE(target);
+        QTest::sendKeyEvent(QTest::Click, target, s.key, s.text, s.modifiers);
+    }
+    return true;
+}
+
+const QColor kGreen(0, 128, 0);
+const QColor kRed(255, 0, 0);
+
+} // namespace
+
+Q_DECLARE_METATYPE(Strokes)
+
+using Pastes = QList<QPair<int, QString>>; // column, text
+
+class tst_table : public QObject
+{
+    Q_OBJECT
+public:
+    explicit tst_table(RecordingMessageBoxes& boxes) : m_boxes(boxes) {}
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void startState();
+    void gridGeometry();
+    void keyFilter_data();
+    void keyFilter();
+    void navigationKeysStillWork();
+    void editorTextIsTheCellText();
+    void check_data();
+    void check();
+    void eachButtonChecksItsOwnRow();
+    void verdictStaysUntilCheckedAgain();
+    void emptyCell_data();
+    void emptyCell();
+    void pasted_data();
+    void pasted();
+    void pointLocaleAcceptsTypedComma();
+    void reset();
+    void realBoxes_data();
+    void realBoxes();
+    void realErrorBoxFromTheButton_data();
+    void realErrorBoxFromTheButton();
+    void errorLeavingAnyEventReachesTheErrorBox();
+
+private:
+    [[nodiscard]] bool makeForm(char32_t separator);
+    void hang(const QString& weights);
+    [[nodiscard]] bool clickCell(int col, int row);
+    [[nodiscard]] bool fillRow(int row, const QStringList& cells);
+    [[nodiscard]] bool paste(int col, int row, const QString& text);
+
+    RecordingMessageBoxes& m_boxes;
+    RecordingDisplayMode m_display;
+    RecordingCalculator m_calculator;
+    std::unique_ptr<TmainForm> m_form;
+};
+
+bool tst_table::makeForm(char32_t separator)
+{
+    m_form.reset();
+    m_form = std::make_unique<TmainForm>(Services{&m_display, &m_calculator, &m_boxes, separator});
+    m_form->show();
+    REQUIRE(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->activateWindow();
+    REQUIRE(QTest::qWaitForWindowActive(m_form.get()));
+    QTest::mouseClick(m_form->Button2, Qt::LeftButton);
+    REQUIRE(m_form->P3->width() == 1225);
+    return true;
+}
+
+void tst_table::init()
+{
+    m_boxes.messages.clear();
+    m_boxes.errors.clear();
+    QVERIFY(makeForm(U','));
+}
+
+void tst_table::cleanup()
+{
+    m_form.reset();
+}
+
+// "2L3 3P2": a 2 N weight into left hole 3, a 3 N weight into right hole 2,
+// each by a click on the stock weight and one on the hole target.
+void tst_table::hang(const QString& weights)
+{
+    TmainForm& f = *m_form;
+    for (const QString& w : weights.split(u' ', Qt::SkipEmptyParts)) {
+        const int newtons = w.left(1).toInt();
+        const int hole = (w[1] == u'L' ? 0 : 4) + w.mid(2).toInt() - 1;
+        QTest::mouseClick(f.stockWeights.at(newtons - 1), Qt::LeftButton);
+        QTest::mouseClick(f.holeTargets.at(hole), Qt::LeftButton);
+    }
+}
+
+bool tst_table::clickCell(int col, int row)
+{
+    const QRect r = m_form->SG->visualRect(m_form->SG->model()->index(row, col));
+    QTest::mouseClick(m_form->SG->viewport(), Qt::LeftButton, {}, r.center());
+    REQUIRE(m_form->SG->currentColumn() == col);
+    REQUIRE(m_form->SG->currentRow() == row);
+    return true;
+}
+
+// Types the row's entries, each into its cell after a click on it.
+bool tst_table::fillRow(int row, const QStringList& cells)
+{
+    for (int col = 1; col <= 6; ++col) {
+        REQUIRE(clickCell(col, row));
+        const QString& text = cells[col - 1];
+        REQUIRE(type(typing(text.isEmpty() ? QStringLiteral("\b") : text)));
+        REQUIRE(m_form->SG->cell(col, row) == text);
+    }
+    return true;
+}
+
+// Pastes the text from the clipboard into the cell's editor with Ctrl+V.
+bool tst_table::paste(int col, int row, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    REQUIRE(clickCell(col, row));
+    REQUIRE(type(press(Qt::Key_F2)));
+    REQUIRE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    REQUIRE(type({{Qt::Key_A, QString(), Qt::ControlModifier},
+                  {Qt::Key_V, QString(), Qt::ControlModifier}}));
+    REQUIRE(m_form->SG->cell(col, row) == text);
+    return true;
+}
+
+void tst_table::startState()
+{
+    const TStringGrid& sg = *m_form->SG;
+    QCOMPARE(sg.rowCount(), 3);
+    QCOMPARE(sg.columnCount(), 7);
+    const QStringList headers = {"N опыта", "F1, H",   "L1, м",  "F2, H",
+                                 "L2, м",   "M1, Н*м", "M2, Н*м"};
+    for (int col = 0; col < 7; ++col)
+        QCOMPARE(sg.cell(col, 0), headers[col]);
+    QCOMPARE(sg.cell(0, 1), QStringLiteral("1"));
+    QCOMPARE(sg.cell(0, 2), QStringLiteral("2"));
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 1; col <= 6; ++col)
+            QVERIFY2(sg.cell(col, row).isEmpty(),
+                     qPrintable(QStringLiteral("[%1, %2]").arg(col).arg(row)));
+    // Latin "H" in the force headers, Cyrillic "Н" and "м" in the others.
+    QCOMPARE(sg.cell(1, 0).at(4), QChar(u'H'));
+    QCOMPARE(sg.cell(5, 0).at(4), QChar(u'\u041d'));
+    QCOMPARE(sg.cell(2, 0).at(4), QChar(u'\u043c'));
+    QCOMPARE(sg.currentColumn(), 0);
+    QCOMPARE(sg.currentRow(), 0);
+    QVERIFY(m_form->Lbl_prav1->text().isEmpty());
+    QVERIFY(m_form->Lbl_prav2->text().isEmpty());
+
+    for (TLabel* l : {m_form->Lbl_prav1, m_form->Lbl_prav2}) {
+        QCOMPARE(l->font().family(), QStringLiteral("Times New Roman"));
+        QVERIFY2(QFontInfo(l->font()).family().contains(QStringLiteral("Serif")) ||
+                     QFontInfo(l->font()).family() == QStringLiteral("Times New Roman"),
+                 qPrintable(QFontInfo(l->font()).family()));
+        QCOMPARE(l->font().pixelSize(), 24);
+        QVERIFY(l->font().bold());
+        QVERIFY(l->font().italic());
+        QCOMPARE(l->size(), QSize(110, 29));
+        QVERIFY(!l->autoFillBackground());
+        QVERIFY(l->testAttribute(Qt::WA_NoSystemBackground));
+    }
+    // A verdict keeps the label's size.
+    m_form->Lbl_prav1->setText(QStringLiteral("Неверно!"));
+    QCOMPARE(m_form->Lbl_prav1->size(), QSize(110, 29));
+}
+
+void tst_table::gridGeometry()
+{
+    TStringGrid& sg = *m_form->SG;
+    QCOMPARE(sg.geometry(), QRect(16, 8, 713, 88));
+    QCOMPARE(sg.viewport()->size(), QSize(711, 86));
+    QVERIFY(sg.horizontalHeader()->isHidden());
+    QVERIFY(sg.verticalHeader()->isHidden());
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 7; ++col) {
+            const QModelIndex index = sg.model()->index(row, col);
+            QCOMPARE(sg.visualRect(index), QRect(col * 101, row * 29, 100, 28));
+            QVERIFY(sg.model()->flags(index) & Qt::ItemIsEditable);
+        }
+    }
+    // The bottom row in its editor scrolls nothing.
+    QVERIFY(clickCell(6, 2));
+    QVERIFY(type(typing(QStringLiteral("5"))));
+    QCOMPARE(sg.verticalScrollBar()->value(), 0);
+    QCOMPARE(sg.horizontalScrollBar()->value(), 0);
+    QCOMPARE(sg.visualRect(sg.model()->index(0, 0)), QRect(0, 0, 100, 28));
+    QVERIFY(!sg.horizontalScrollBar()->isVisible());
+    QVERIFY(!sg.verticalScrollBar()->isVisible());
+
+    // Text 2 px in from the cell's left and top, the same in the editor and
+    // out of it (the editor's text cursor left out).
+    auto inkBox = [&sg](int col, int row, int right) {
+        const QImage shot = sg.viewport()->grab().toImage();
+        const QRect cell = sg.visualRect(sg.model()->index(row, col));
+        QRect box;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x < cell.left() + right; ++x)
+                if (qGray(shot.pixel(x, y)) < 128)
+                    box |= QRect(x, y, 1, 1);
+        return box.translated(-cell.topLeft());
+    };
+    QVERIFY(clickCell(1, 1));
+    QVERIFY(type(typing(QStringLiteral("1"))));
+    QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    const QFontMetrics fm(sg.font());
+    const int cursorLeft = 2 + fm.horizontalAdvance(QStringLiteral("1"));
+    const QRect editing = inkBox(1, 1, cursorLeft);
+    QVERIFY(clickCell(3, 2));
+    const QRect shown = inkBox(1, 1, cursorLeft);
+    QVERIFY(shown.isValid());
+    QCOMPARE(editing, shown);
+    const QRect glyph = fm.boundingRect(u'1');
+    // Within a pixel of antialiasing.
+    QVERIFY2(qAbs(shown.left() - (2 + glyph.left())) <= 1,
+             qPrintable(QString::number(shown.left())));
+    QVERIFY2(qAbs(shown.top() - (2 + fm.ascent() + glyph.top())) <= 1,
+             qPrintable(QString::number(shown.top())));
+}
+
+void tst_table::keyFilter_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<Strokes>("strokes");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("editing");
+
+    QTest::addRow("point becomes comma") << 1 << 1 << typing("0.6") << "0,6" << true;
+    QTest::addRow("digits and comma pass") << 2 << 1 << typing("12,05") << "12,05" << true;
+    QTest::addRow("latin letters discarded, exponent too")
+        << 3 << 1 << typing("a1bE2e") << "12" << true;
+    QTest::addRow("cyrillic discarded") << 4 << 2 << typing("жЖ3ёН") << "3" << true;
+    QTest::addRow("space and signs discarded") << 5 << 2 << typing(" -+1 2*/") << "12" << true;
+    QTest::addRow("enter inside an edit discarded") << 6 << 1 << typing("1\r2\r") << "12" << true;
+    QTest::addRow("enter alone opens no editor") << 6 << 2 << typing("\r\r") << "" << false;
+    QTest::addRow("a discarded first key opens no editor") << 1 << 2 << typing("x ") << "" << false;
+    QTest::addRow("backspace clears a header") << 1 << 0 << typing("\b") << "" << true;
+    QTest::addRow("header cleared, then digits") << 1 << 0 << typing("\b\b7") << "7" << true;
+    QTest::addRow("number column edited") << 0 << 2 << typing("\b5.") << "5," << true;
+    QTest::addRow("backspace inside an edit") << 2 << 2 << typing("0,66\b") << "0,6" << true;
+    QTest::addRow("typing replaces a header's text") << 5 << 0 << typing("9") << "9" << true;
+}
+
+void tst_table::keyFilter()
+{
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(Strokes, strokes);
+    QFETCH(QString, expected);
+    QFETCH(bool, editing);
+
+    QVERIFY(clickCell(col, row));
+    QVERIFY(type(strokes));
+    TStringGrid& sg = *m_form->SG;
+    QCOMPARE(sg.cell(col, row), expected);
+    QCOMPARE(sg.isEditing(), editing);
+    if (editing)
+        QCOMPARE(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), expected);
+}
+
+void tst_table::navigationKeysStillWork()
+{
+    TStringGrid& sg = *m_form->SG;
+    // Typing into the table right after it gets the focus edits [0, 0].
+    sg.setFocus();
+    QVERIFY(type(typing("4")));
+    QCOMPARE(sg.cell(0, 0), QStringLiteral("4"));
+    QVERIFY(type(press(Qt::Key_Escape)));
+    QVERIFY(!sg.isEditing());
+
+    // Arrows move the current cell while no editor is open.
+    QVERIFY(type(press(Qt::Key_Down) + press(Qt::Key_Right) + press(Qt::Key_Right)));
+    QCOMPARE(sg.currentColumn(), 2);
+    QCOMPARE(sg.currentRow(), 1);
+    // Home, End, Delete and the arrows work inside the editor.
+    QVERIFY(type(typing("123") + press(Qt::Key_Home) + press(Qt::Key_Delete) + press(Qt::Key_End) +
+                 press(Qt::Key_Left) + typing(".")));
+    QCOMPARE(sg.cell(2, 1), QStringLiteral("2,3"));
+    // Tab leaves the editor; the table keeps its text.
+    QVERIFY(type(press(Qt::Key_Tab)));
+    QCOMPARE(sg.cell(2, 1), QStringLiteral("2,3"));
+    QVERIFY(!sg.isEditing() || sg.currentColumn() == 3);
+}
+
+void tst_table::editorTextIsTheCellText()
+{
+    hang("3L1 1P3");
+    QVERIFY(fillRow(1, {"3", "0,1", "1", "0,3", "0,3", "0,"}));
+    // M2 still open in its editor, its text "0,": the check reads what is on screen.
+    QVERIFY(m_form->SG->isEditing());
+    m_form->Button6->click();
+    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Неверно!"));
+    QVERIFY(type(typing("3")));
+    QVERIFY(m_form->SG->isEditing());
+    m_form->Button6->click();
+    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Верно!"));
+    QVERIFY(m_boxes.messages.isEmpty());
+    QVERIFY(m_boxes.errors.isEmpty());
+}
+
+void tst_table::check_data()
+{
+    QTest::addColumn<QString>("weights");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<bool>("correct");
+
+    QTest::addRow("2L3 3P2 balanced")
+        << "2L3 3P2" << QStringList{"2", "0,3", "3", "0,2", "0,6", "0,6"} << true;
+    QTest::addRow("3L1 1P3 balanced")
+        << "3L1 1P3" << QStringList{"3", "0,1", "1", "0,3", "0,3", "0,3"} << true;
+    QTest::addRow("3L3 3P3 balanced")
+        << "3L3 3P3" << QStringList{"3", "0,3", "3", "0,3", "0,9", "0,9"} << true;
+    QTest::addRow("2L3 3P2 wrong M2")
+        << "2L3 3P2" << QStringList{"2", "0,3", "3", "0,2", "0,6", "0,5"} << false;
+    QTest::addRow("2L3 alone, tilted, agrees with the left arm")
+        << "2L3" << QStringList{"2", "0,3", "2", "0,3", "0,6", "0,6"} << true;
+    QTest::addRow("empty lever, zeros") << "" << QStringList{"0", "0", "0", "0", "0", "0"} << true;
+    QTest::addRow("empty lever, forces on zero arms")
+        << "" << QStringList{"5", "0", "7", "0", "0", "0"} << true;
+    QTest::addRow("empty lever, moment 0,1")
+        << "" << QStringList{"1", "0,1", "1", "0,1", "0,1", "0,1"} << false;
+    QTest::addRow("empty lever, lone commas")
+        << "" << QStringList{",", ",", ",", ",", ",", ","} << true;
+    QTest::addRow("2L3 3P2 trailing zeros, leading comma")
+        << "2L3 3P2" << QStringList{"2,0", ",3", "3", "0,20", ",6", "0,60"} << true;
+    QTest::addRow("4L3 3P4 moment 1,2")
+        << "4L3 3P4" << QStringList{"4", "0,3", "3", "0,4", "1,2", "1,20"} << true;
+    QTest::addRow("force and arm swapped")
+        << "4L3 3P4" << QStringList{"0,3", "4", "0,4", "3", "1,2", "1,2"} << true;
+    QTest::addRow("3L4 4P3 moment 1,2 against the left arm 1,2")
+        << "3L4 4P3" << QStringList{"3", "0,4", "4", "0,3", "1,2", "1,2"} << true;
+    QTest::addRow("right products, moment of the right arm only")
+        << "1L1 2P1" << QStringList{"2", "0,1", "2", "0,1", "0,2", "0,2"} << false;
+}
+
+void tst_table::check()
+{
+    QFETCH(QString, weights);
+    QFETCH(QStringList, cells);
+    QFETCH(bool, correct);
+
+    hang(weights);
+    QVERIFY(fillRow(1, cells));
+    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
+    QCOMPARE(m_form->Lbl_prav1->text(),
+             correct ? QStringLiteral("Верно!") : QStringLiteral("Неверно!"));
+    QCOMPARE(m_form->Lbl_prav1->colour(), correct ? kGreen : kRed);
+    QVERIFY(m_form->Lbl_prav2->text().isEmpty());
+    QVERIFY(m_boxes.messages.isEmpty());
+    QVERIFY(m_boxes.errors.isEmpty());
+    // The check writes the label and nothing else.
+    for (int col = 1; col <= 6; ++col)
+        QCOMPARE(m_form->SG->cell(col, 1), cells[col - 1]);
+}
+
+void tst_table::eachButtonChecksItsOwnRow()
+{
+    hang("2L3 3P2");
+    QVERIFY(fillRow(2, {"2", "0,3", "3", "0,2", "0,6", "0,6"}));
+    QTest::mouseClick(m_form->Button11, Qt::LeftButton);
+    QCOMPARE(m_form->Lbl_prav2->text(), QStringLiteral("Верно!"));
+    QVERIFY(m_form->Lbl_prav1->text().isEmpty());
+    QVERIFY(m_boxes.messages.isEmpty());
+
+    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
+    QCOMPARE(m_boxes.messages, QStringList{QStringLiteral("Заполните все поля!")});
+    QVERIFY(m_form->Lbl_prav1->text().isEmpty());
+    QCOMPARE(m_form->Lbl_prav2->text(), QStringLiteral("Верно!"));
+
+    QVERIFY(fillRow(1, {"2", "0,3", "3", "0,2", "0,6", "0,7"}));
+    m_form->Button6->setFocus();
+    QVERIFY(type(typing(" ")));
+    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Неверно!"));
+    QCOMPARE(m_form->Lbl_prav1->colour(), kRed);
+    QCOMPARE(m_form->Lbl_prav2->text(), QStringLiteral("Верно!"));
+    QCOMPARE(m_form->Lbl_prav2->colour(), kGreen);
+    QCOMPARE(m_boxes.messages.size(), 1);
+}
+
+void tst_table::verdictStaysUntilCheckedAgain()
+{
+    hang("2L3 3P2");
+    QVERIFY(fillRow(1, {"2", "0,3", "3", "0,2", "0,6", "0,6"}));
+    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
+    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Верно!"));
+
+    QTest::mouseClick(m_form->Img_L3, Qt::LeftButton);
+    QCOMPARE(m_form->lever().M_L, 0.0);
+    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Верно!"));
+    QCOMPARE(m_form->Lbl_prav1->colour(), kGreen);
+
+    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
+    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Неверно!"));
+    QCOMPARE(m_form->Lbl_prav1->colour(), kRed);
+
+    hang("3L2");
+    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
+    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Верно!"));
+    QCOMPARE(m_form->Lbl_prav1->colour(), kGreen);
+}
+
+void tst_table::emptyCell_data()
+{
+    QTest::addColumn<int>("emptyCol");
+    for (int col = 1; col <= 6; ++col)
+        QTest::addRow("column %d empty", col) << col;
+}
+
+void tst_table::emptyCell()
+{
+    QFETCH(int, emptyCol);
+    hang("2L3 3P2");
+    QStringList cells{"2", "0,3", "3", "0,2", "0,6", "0,6"};
+    QVERIFY(fillRow(2, cells));
+    QTest::mouseClick(m_form->Button11, Qt::LeftButton);
+    QCOMPARE(m_form->Lbl_prav2->text(), QStringLiteral("Верно!"));
+
+    // Even a row that is wrong in every other cell gives the box, not a verdict.
+    cells = {"1", "1", "1", "1", "1", "1"};
+    cells[emptyCol - 1].clear();
+    QVERIFY(fillRow(2, cells));
+    QTest::mouseClick(m_form->Button11, Qt::LeftButton);
+    QCOMPARE(m_boxes.messages, QStringList{QStringLiteral("Заполните все поля!")});
+    QVERIFY(m_boxes.errors.isEmpty());
+    QCOMPARE(m_form->Lbl_prav2->text(), QStringLiteral("Верно!"));
+    QCOMPARE(m_form->Lbl_prav2->colour(), kGreen);
+    for (int col = 1; col <= 6; ++col)
+        QCOMPARE(m_form->SG->cell(col, 2), cells[col - 1]);
+}
+
+void tst_table::pasted_data()
+{
+    QTest::addColumn<Pastes>("pastes");
+    QTest::addColumn<QString>("error"); // empty: accepted, the row is right
+
+    QTest::addRow("spaces around L1 accepted") << Pastes{{2, " 0,3 "}} << "";
+    QTest::addRow("spaces around F1 accepted") << Pastes{{1, "  2"}} << "";
+    QTest::addRow("exponent and sign accepted") << Pastes{{1, "+2e0"}, {2, "3E-1"}} << "";
+    QTest::addRow("point in L1") << Pastes{{2, "0.3"}}
+                                 << "'0.3' is not a valid floating point value.";
+    QTest::addRow("two commas in L1")
+        << Pastes{{2, "1,2,3"}} << "'1,2,3' is not a valid floating point value.";
+    QTest::addRow("two commas in F1")
+        << Pastes{{1, "1,2,3"}} << "'1,2,3' is not a valid floating point value.";
+    QTest::addRow("bad F1 and L1: F1 is quoted")
+        << Pastes{{2, "1,2,3"}, {1, "два"}} << "'два' is not a valid floating point value.";
+    QTest::addRow("spaces only in M2")
+        << Pastes{{6, "   "}} << "'   ' is not a valid floating point value.";
+    QTest::addRow("markup in L2 shown as it is")
+        << Pastes{{4, "<b>0,2</b>"}} << "'<b>0,2</b>' is not a valid floating point value.";
+    QTest::addRow("M1 beyond the doubles") << Pastes{{5, "1E400"}} << "Floating point overflow.";
+    QTest::addRow("product beyond the doubles")
+        << Pastes{{1, "1E200"}, {2, "1e200"}} << "Floating point overflow.";
+}
+
+void tst_table::pasted()
+{
+    QFETCH(Pastes, pastes);
+    QFETCH(QString, error);
+
+    hang("2L3 3P2");
+    const QStringList right{"2", "0,3", "3", "0,2", "0,6", "0,6"};
+    QVERIFY(fillRow(1, {"2", "0,3", "3", "0,2", "0,6", "0,5"}));
+    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
+    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Неверно!"));
+    QVERIFY(fillRow(1, right));
+    for (const auto& [col, text] : pastes)
+        QVERIFY(paste(col, 1, text));
+
+    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
+    QVERIFY(m_boxes.messages.isEmpty());
+    if (error.isEmpty()) {
+        QVERIFY(m_boxes.errors.isEmpty());
+        QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Верно!"));
+        QCOMPARE(m_form->Lbl_prav1->colour(), kGreen);
+        return;
+    }
+    QCOMPARE(m_boxes.errors, QStringList{error});
+    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Неверно!"));
+    QCOMPARE(m_form->Lbl_prav1->colour(), kRed);
+
+    // The program goes on: the row typed right again is checked as usual.
+    QVERIFY(fillRow(1, right));
+    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
+    QCOMPARE(m_boxes.errors.size(), 1);
+    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Верно!"));
+    QCOMPARE(m_form->Lbl_prav1->colour(), kGreen);
+}
+
+void tst_table::pointLocaleAcceptsTypedComma()
+{
+    QVERIFY(makeForm(U'.'));
+    hang("3L1 1P3");
+    QVERIFY(fillRow(2, {"3", "0,1", "1", "0,3", "0,3", "0,3"}));
+    QTest::mouseClick(m_form->Button11, Qt::LeftButton);
+    QCOMPARE(m_form->Lbl_prav2->text(), QStringLiteral("Верно!"));
+    QVERIFY(paste(2, 2, QStringLiteral("0.1")));
+    QTest::mouseClick(m_form->Button11, Qt::LeftButton);
+    QCOMPARE(m_form->Lbl_prav2->text(), QStringLiteral("Верно!"));
+    QVERIFY(paste(6, 2, QStringLiteral("0,3,")));
+    QTest::mouseClick(m_form->Button11, Qt::LeftButton);
+    QCOMPARE(m_boxes.errors,
+             QStringList{QStringLiteral("'0,3,' is not a valid floating point value.")});
+    QVERIFY(m_boxes.messages.isEmpty());
+}
+
+void tst_table::reset()
+{
+    TmainForm& f = *m_form;
+    hang("2L3 3P2 1P4");
+    QVERIFY(fillRow(1, {"2", "0,3", "3", "0,2", "0,6", "0,5"}));
+    QVERIFY(fillRow(2, {"1", "1", "1", "1", "1", "2"}));
+    QTest::mouseClick(f.Button6, Qt::LeftButton);
+    QTest::mouseClick(f.Button11, Qt::LeftButton);
+    QCOMPARE(f.Lbl_prav1->colour(), kRed);
+    QCOMPARE(f.Lbl_prav2->colour(), kRed);
+    QVERIFY(clickCell(1, 0));
+    QVERIFY(type(typing("7")));
+    QVERIFY(clickCell(0, 2));
+    QVERIFY(type(typing("9")));
+    f.CB->setChecked(true);
+    QTest::mouseClick(f.Img_g3, Qt::LeftButton);
+    const QImage picked = f.Img_vyb->picture();
+    f.lever().n_pl = 5;
+
+    QTest::mouseClick(f.Button7, Qt::LeftButton);
+
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 1; col <= 6; ++col)
+            QVERIFY(f.SG->cell(col, row).isEmpty());
+    QCOMPARE(f.SG->cell(1, 0), QStringLiteral("7"));
+    QCOMPARE(f.SG->cell(0, 2), QStringLiteral("9"));
+    QCOMPARE(f.SG->cell(0, 1), QStringLiteral("1"));
+    QVERIFY(f.Lbl_prav1->text().isEmpty());
+    QVERIFY(f.Lbl_prav2->text().isEmpty());
+    QCOMPARE(f.Lbl_prav1->colour(), kRed);
+    QCOMPARE(f.lever().n_pl, 0);
+    for (TImage* w : f.hangingWeights)
+        QVERIFY(!w->isVisible());
+    QVERIFY(allHolesEmpty(f.lever()));
+    QCOMPARE(f.lever().M_L, 0.0);
+    QCOMPARE(f.lever().M_P, 0.0);
+    QCOMPARE(f.lever().ravn, kBalanced);
+    QCOMPARE(f.Lbl_ravn->text(), QStringLiteral("Рычаг находится в равновесии"));
+    QVERIFY(f.CB->isChecked());
+    QCOMPARE(f.P3->width(), 1225);
+    QCOMPARE(f.lever().gir_vyb, 3);
+    QCOMPARE(f.Img_vyb->picture(), picked);
+
+    // The weight picked up before the reset is hung by the next hole click,
+    // and the next verdict shows in its own colour.
+    QTest::mouseClick(f.Img_P1D, Qt::LeftButton);
+    QCOMPARE(f.lever().gir_P1, 3);
+    QVERIFY(f.Img_P1->isVisible());
+    QVERIFY(fillRow(1, {"0", "0", "3", "0,1", "0,3", "0,3"}));
+    QTest::mouseClick(f.Button6, Qt::LeftButton);
+    QCOMPARE(f.Lbl_prav1->text(), QStringLiteral("Неверно!"));
+    QCOMPARE(f.Lbl_prav1->colour(), kRed);
+    hang("3L1");
+    QTest::mouseClick(f.Button6, Qt::LeftButton);
+    QCOMPARE(f.Lbl_prav1->colour(), kRed);
+    QVERIFY(fillRow(1, {"3", "0,1", "3", "0,1", "0,3", "0,3"}));
+    QTest::mouseClick(f.Button6, Qt::LeftButton);
+    QCOMPARE(f.Lbl_prav1->text(), QStringLiteral("Верно!"));
+    QCOMPARE(f.Lbl_prav1->colour(), kGreen);
+
+    // A reset of an empty lever and table ends in the same state.
+    QTest::mouseClick(f.Button7, Qt::LeftButton);
+    QTest::mouseClick(f.Button7, Qt::LeftButton);
+    QVERIFY(allHolesEmpty(f.lever()));
+    QCOMPARE(f.lever().ravn, kBalanced);
+    QVERIFY(f.Lbl_prav1->text().isEmpty());
+}
+
+namespace {
+
+struct BoxSeen
+{
+    bool found = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    QStringList buttons;
+    QPoint centre;
+};
+
+// Watches for the application's modal box, notes what it shows and presses
+// its OK button.
+void closeNextBox(BoxSeen& seen)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        seen.found = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.format = box->textFormat();
+        for (QAbstractButton* b : box->buttons())
+            seen.buttons << b->text();
+        const QRect outer = box->frameGeometry();
+        seen.centre = outer.topLeft() + QPoint(outer.width() / 2, outer.height() / 2);
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        timer->deleteLater();
+    });
+    timer->start();
+}
+
+} // namespace
+
+void tst_table::realBoxes_data()
+{
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+    QTest::addRow("message box") << false << "Заполните все поля!" << int(QMessageBox::NoIcon);
+    QTest::addRow("error box, markup as plain text")
+        << true << "'<b>1</b>' is not a valid floating point value." << int(QMessageBox::Critical);
+}
+
+void tst_table::realBoxes()
+{
+    QFETCH(bool, error);
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+
+    SystemMessageBoxes boxes;
+    BoxSeen seen;
+    closeNextBox(seen);
+    if (error)
+        boxes.showError(text);
+    else
+        boxes.showMessage(text);
+    QVERIFY(seen.found);
+    QCOMPARE(seen.title, applicationTitleText());
+    QVERIFY(!seen.title.isEmpty());
+    QCOMPARE(seen.text, text);
+    QCOMPARE(int(seen.icon), icon);
+    QCOMPARE(seen.format, Qt::PlainText);
+    QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint screenCentre = screen.topLeft() + QPoint(screen.width() / 2, screen.height() / 2);
+    QVERIFY2(
+        qAbs(seen.centre.x() - screenCentre.x()) <= 1 &&
+            qAbs(seen.centre.y() - screenCentre.y()) <= 1,
+        qPrintable(QStringLiteral("box centre %1,%2").arg(seen.centre.x()).arg(seen.centre.y())));
+}
+
+void tst_table::realErrorBoxFromTheButton_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::addRow("mouse click") << false;
+    QTest::addRow("space on the focused button") << true;
+}
+
+// The error leaves the click handler, the application object shows the real
+// error box, and the window goes on working afterwards.
+void tst_table::realErrorBoxFromTheButton()
+{
+    QFETCH(bool, byKey);
+    SystemMessageBoxes real;
+    auto* app = static_cast<TApplication*>(QCoreApplication::instance());
+    app->setMessageBoxes(&real);
+    const auto restore = qScopeGuard([&] { app->setMessageBoxes(&m_boxes); });
+
+    hang("2L3 3P2");
+    QVERIFY(fillRow(1, {"2", "0,3", "3", "0,2", "0,6", "0,6"}));
+    QVERIFY(paste(2, 1, QStringLiteral("1,2,3")));
+    BoxSeen seen;
+    closeNextBox(seen);
+    if (byKey) {
+        m_form->Button6->setFocus();
+        QVERIFY(type(typing(" ")));
+    } else {
+        QTest::mouseClick(m_form->Button6, Qt::LeftButton);
+    }
+    QVERIFY(seen.found);
+    QCOMPARE(seen.text, QStringLiteral("'1,2,3' is not a valid floating point value."));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QVERIFY(m_form->Lbl_prav1->text().isEmpty());
+    QVERIFY(!m_form->Button6->isDown());
+    // A window manager gives the focus back to the window; the offscreen
+    // platform leaves that to us.
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+
+    QVERIFY(clickCell(2, 1));
+    QVERIFY(type(typing("0,3")));
+    QCOMPARE(m_form->SG->cell(2, 1), QStringLiteral("0,3"));
+    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
+    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Верно!"));
+    QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+    QVERIFY(m_form->SG->cell(2, 1).isEmpty());
+}
+
+namespace {
+
+class Throwing : public QObject
+{
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::User)
+            throw std::overflow_error("Floating point overflow");
+        return QObject::event(e);
+    }
+};
+
+} // namespace
+
+// The net under every handler: an error from any event, not only from the
+// check buttons, is shown in the error box and the program goes on.
+void tst_table::errorLeavingAnyEventReachesTheErrorBox()
+{
+    Throwing receiver;
+    QEvent e(QEvent::User);
+    QCoreApplication::sendEvent(&receiver, &e);
+    QCOMPARE(m_boxes.errors, QStringList{QStringLiteral("Floating point overflow.")});
+    QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+    QCOMPARE(m_boxes.errors.size(), 1);
+}
+
+int main(int argc, char** argv)
+{
+    return testing::runUnderProgramApplication<tst_table>(argc, argv);
+}
+
+#include "tst_table.moc"

@@ -1,0 +1,513 @@
+// What a screen reader finds in the real window, read through Qt's
+// accessibility interfaces: the names, descriptions and roles of the controls,
+// the names of holes and hanging weights as the lever changes, the words for
+// the scene, the cells of the table, the events that announce a new status
+// text or verdict (and their absence when nothing changed), and a tab order
+// that the accessibility left as it was.
+#include "tests/support/fakes.h"
+#include "ui/application.h"
+#include "ui/layout.h"
+#include "ui/stringGrid.h"
+#include "ui/widgets.h"
+#include "window/mainUnit.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <vector>
+
+using namespace leverlab;
+using leverlab::testing::FakeSystem;
+
+namespace {
+
+struct RecordedEvent
+{
+    QAccessible::Event type;
+    QObject* object;
+    QString name; // the object's accessible name when the event was raised
+};
+
+std::vector<RecordedEvent> g_events;
+
+// Weights to hang, each with the hole it goes into.
+using Hung = QList<QPair<int, QString>>;
+
+void recordEvent(QAccessibleEvent* e)
+{
+    QAccessibleInterface* iface = e->accessibleInterface();
+    g_events.push_back(
+        {e->type(), e->object(), iface ? iface->text(QAccessible::Name) : QString()});
+}
+
+// The names announced as changed, object by object, since the last clear.
+QStringList nameChanges()
+{
+    QStringList out;
+    for (const RecordedEvent& e : g_events) {
+        if (e.type == QAccessible::NameChanged)
+            out << e.object->objectName() + QStringLiteral(": ") + e.name;
+    }
+    return out;
+}
+
+QAccessibleInterface* accessible(QObject* o)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
+    if (!iface)
+        qFatal("no accessible interface for %s", qPrintable(o->objectName()));
+    return iface;
+}
+
+QString nameOf(QObject* o)
+{
+    return accessible(o)->text(QAccessible::Name);
+}
+
+// The real window, shown offscreen on its experiment page.
+struct ExperimentWindow
+{
+    ExperimentWindow() : form(system.services())
+    {
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            qFatal("the window is not exposed");
+        form.Button2Click(form.Button2);
+        g_events.clear();
+    }
+
+    QWidget* control(const QString& name) { return form.findChild<QWidget*>(name); }
+    TImage* image(const QString& name) { return form.findChild<TImage*>(name); }
+    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+    void hang(int newtons, const QString& hole)
+    {
+        click(image(QStringLiteral("Img_g%1").arg(newtons)));
+        click(image(QStringLiteral("Img_%1D").arg(hole)));
+    }
+
+    FakeSystem system;
+    TmainForm form;
+};
+
+const QStringList kHoles = {"L1", "L2", "L3", "L4", "P1", "P2", "P3", "P4"};
+
+} // namespace
+
+class tst_accessibility : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void controls_data();
+    void controls();
+    void holesFollowTheLever_data();
+    void holesFollowTheLever();
+    void pressActions();
+    void scene_data();
+    void scene();
+    void tableCells_data();
+    void tableCells();
+    void cellNameFollowsTyping();
+
+    void statusAnnounced_data();
+    void statusAnnounced();
+    void verdictAnnounced();
+    void tabOrderUnchanged();
+};
+
+void tst_accessibility::initTestCase()
+{
+    applyLook(*qApp);
+    QAccessible::installUpdateHandler(recordEvent);
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QVERIFY(QAccessible::isActive());
+}
+
+void tst_accessibility::controls_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    using A = QAccessible;
+    QTest::addRow("page button Ход работы")
+        << "Button1" << A::Button << "Ход работы"
+        << "Открыть страницу с ходом работы и контрольными вопросами";
+    QTest::addRow("page button Эксперимент") << "Button2" << A::Button << "Эксперимент"
+                                             << "Открыть страницу с рычагом и таблицей результатов";
+    QTest::addRow("calculator") << "Button3" << A::Button << "Калькулятор"
+                                << "Запустить калькулятор";
+    QTest::addRow("page button Заставка") << "Button4" << A::Button << "Заставка"
+                                          << "Открыть титульную страницу";
+    QTest::addRow("close") << "Button5" << A::Button << "Закрыть"
+                           << "Закрыть программу";
+    QTest::addRow("check row 1") << "Button6" << A::Button << "Проверить"
+                                 << "Проверить строку 1 таблицы, опыт 1";
+    QTest::addRow("check row 2") << "Button11" << A::Button << "Проверить"
+                                 << "Проверить строку 2 таблицы, опыт 2";
+    QTest::addRow("reset") << "Button7" << A::Button << "Сброс"
+                           << "Очистить таблицу и снять с рычага все гири";
+    QTest::addRow("arm check box")
+        << "CB" << A::CheckBox << "Показать плечи рычага"
+        << "Нарисовать на рисунке плечи рычага стрелками от опоры до гирь";
+    QTest::addRow("table") << "SG" << A::Table << "Таблица результатов"
+                           << "Силы, плечи и моменты двух опытов; вводятся числа с запятой";
+    for (int n = 1; n <= 4; ++n)
+        QTest::addRow("stock weight %d N", n)
+            << QStringLiteral("Img_g%1").arg(n) << A::Button << QStringLiteral("Гиря %1 Н").arg(n)
+            << "Взять гирю; затем щелкнуть по отверстию в рычаге";
+    QTest::addRow("hole target L4, empty")
+        << "Img_L4D" << A::Button << "Отверстие L4, пусто"
+        << "Слева, 0,4 м от опоры. Щелчок подвешивает взятую гирю";
+    QTest::addRow("hole target P1, empty")
+        << "Img_P1D" << A::Button << "Отверстие P1, пусто"
+        << "Справа, 0,1 м от опоры. Щелчок подвешивает взятую гирю";
+    QTest::addRow("hanging weight, hidden") << "Img_P2" << A::Button << "Нет гири в отверстии P2"
+                                            << "Щелчок снимает гирю с рычага";
+    QTest::addRow("status text") << "Lbl_ravn" << A::StaticText << "Рычаг находится в равновесии"
+                                 << "Состояние рычага";
+    QTest::addRow("verdict, empty") << "Lbl_prav1" << A::StaticText << ""
+                                    << "Итог проверки опыта 1";
+    QTest::addRow("scene") << "Img_osn" << A::Graphic << "Рисунок рычага"
+                           << "Рычаг в равновесии. Гирь на рычаге нет.";
+    QTest::addRow("scene group") << "GroupBox3" << A::Grouping << "Рычаг с гирями"
+                                 << "";
+    QTest::addRow("results group") << "GroupBox4" << A::Grouping << "Результаты опытов"
+                                   << "";
+    QTest::addRow("instruction of two lines")
+        << "Label8" << A::StaticText
+        << "Подвесить гирю :\nщелкнуть по  гире и по отверстию в рычаге."
+        << "";
+    QTest::addRow("division label")
+        << "Label4" << A::StaticText << "Размер деления на рычаге - 10 см"
+        << "";
+    QTest::addRow("title label") << "Label1" << A::StaticText << "Лабораторная работа"
+                                 << "";
+    QTest::addRow("procedure heading") << "Label3" << A::StaticText << "Ход работы:"
+                                       << "";
+    QTest::addRow("title picture") << "Image1" << A::Graphic << "Проверка правила равновесия рычага"
+                                   << "";
+    QTest::addRow("illustration") << "Image2" << A::Graphic
+                                  << "Рисунок: рабочие у пирамид поднимают рычагом каменный блок"
+                                  << "";
+    QTest::addRow("picture holder") << "Img_r_ravn" << A::Graphic << ""
+                                    << "";
+    QTest::addRow("experiment page") << "P3" << A::Client << "Страница эксперимента"
+                                     << "";
+}
+
+void tst_accessibility::controls()
+{
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    ExperimentWindow w;
+    QWidget* c = w.control(control);
+    QVERIFY(c);
+    QAccessibleInterface* iface = accessible(c);
+    QCOMPARE(iface->role(), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+}
+
+void tst_accessibility::holesFollowTheLever_data()
+{
+    QTest::addColumn<QString>("hole");
+    for (const QString& h : kHoles)
+        QTest::addRow("%s", qPrintable(h)) << h;
+}
+
+// Hanging, replacing and taking off a weight renames the hole's target and
+// hanging weight, and nothing else but the status text.
+void tst_accessibility::holesFollowTheLever()
+{
+    QFETCH(QString, hole);
+
+    ExperimentWindow w;
+    TImage* target = w.image(QStringLiteral("Img_%1D").arg(hole));
+    TImage* hanging = w.image(QStringLiteral("Img_%1").arg(hole));
+    const auto statusChange = [&](const char* text) {
+        return QStringList{QStringLiteral("Lbl_ravn: ") + QString::fromUtf8(text)};
+    };
+
+    w.hang(2, hole);
+    QCOMPARE(nameOf(target), QStringLiteral("Отверстие %1, висит гиря 2 Н").arg(hole));
+    QCOMPARE(nameOf(hanging), QStringLiteral("Гиря 2 Н в отверстии %1").arg(hole));
+    QVERIFY(!accessible(hanging)->state().invisible);
+    const QStringList hungChanges =
+        statusChange("Рычаг не уравновешен") +
+        QStringList{QStringLiteral("Img_%1D: ").arg(hole) + nameOf(target),
+                    QStringLiteral("Img_%1: ").arg(hole) + nameOf(hanging)};
+    QCOMPARE(nameChanges(), hungChanges);
+    for (const QString& other : kHoles) {
+        if (other != hole)
+            QCOMPARE(nameOf(w.image(QStringLiteral("Img_%1D").arg(other))),
+                     QStringLiteral("Отверстие %1, пусто").arg(other));
+    }
+
+    g_events.clear();
+    w.hang(4, hole);
+    QCOMPARE(nameOf(target), QStringLiteral("Отверстие %1, висит гиря 4 Н").arg(hole));
+    QCOMPARE(nameOf(hanging), QStringLiteral("Гиря 4 Н в отверстии %1").arg(hole));
+    QCOMPARE(nameChanges().size(), 2);
+
+    g_events.clear();
+    ExperimentWindow::click(hanging);
+    QCOMPARE(nameOf(target), QStringLiteral("Отверстие %1, пусто").arg(hole));
+    QCOMPARE(nameOf(hanging), QStringLiteral("Нет гири в отверстии %1").arg(hole));
+    QVERIFY(accessible(hanging)->state().invisible);
+    QCOMPARE(nameChanges().first(), statusChange("Рычаг находится в равновесии").first());
+    QCOMPARE(nameChanges().size(), 3);
+}
+
+// A screen reader presses a clickable image through its press action, which
+// does what a click does; a hidden image and a picture holder offer none.
+void tst_accessibility::pressActions()
+{
+    ExperimentWindow w;
+    const QString press = QAccessibleActionInterface::pressAction();
+    auto actions = [](QWidget* c) { return accessible(c)->actionInterface()->actionNames(); };
+
+    QVERIFY(actions(w.form.Img_g3).contains(press));
+    QVERIFY(actions(w.form.Img_L2D).contains(press));
+    QVERIFY(!actions(w.form.Img_L2).contains(press));
+    QVERIFY(!actions(w.form.Img_vyb).contains(press));
+    QVERIFY(!actions(w.form.Img_osn).contains(press));
+
+    accessible(w.form.Img_g3)->actionInterface()->doAction(press);
+    accessible(w.form.Img_L2D)->actionInterface()->doAction(press);
+    QCOMPARE(w.form.lever().gir_L2, 3);
+    QVERIFY(w.form.Img_L2->isVisible());
+    QVERIFY(actions(w.form.Img_L2).contains(press));
+
+    accessible(w.form.Img_L2)->actionInterface()->doAction(press);
+    QCOMPARE(w.form.lever().gir_L2, 0);
+    QVERIFY(!w.form.Img_L2->isVisible());
+    accessible(w.form.Img_L2)->actionInterface()->doAction(press); // hidden: no click
+    QCOMPARE(nameOf(w.form.Lbl_ravn), QStringLiteral("Рычаг находится в равновесии"));
+
+    // On a collapsed page nothing is pressed and nothing counts as shown.
+    w.form.Button4Click(w.form.Button4);
+    QVERIFY(!actions(w.form.Img_g1).contains(press));
+    QVERIFY(accessible(w.form.Img_g1)->state().invisible);
+    QVERIFY(accessible(w.form.Lbl_ravn)->state().invisible);
+    QVERIFY(!accessible(w.form.Label1)->state().invisible);
+}
+
+void tst_accessibility::scene_data()
+{
+    QTest::addColumn<Hung>("weights");
+    QTest::addColumn<bool>("arms");
+    QTest::addColumn<QString>("description");
+
+    using W = Hung;
+    QTest::addRow("empty, arms asked for")
+        << W{} << true << "Рычаг в равновесии. Гирь на рычаге нет.";
+    QTest::addRow("3 N in L2") << W{{3, "L2"}} << false
+                               << "Рычаг опущен влево. Висят: в отверстии L2 гиря 3 Н.";
+    QTest::addRow("4 N in P1, 1 N in P4, left to right")
+        << W{{4, "P1"}, {1, "P4"}} << false
+        << "Рычаг опущен вправо. Висят: в отверстии P1 гиря 4 Н, в отверстии P4 гиря 1 Н.";
+    QTest::addRow("balanced, with arms numbered as drawn")
+        << W{{2, "P3"}, {3, "L2"}} << true
+        << "Рычаг в равновесии. Висят: в отверстии L2 гиря 3 Н, в отверстии P3 гиря 2 Н. "
+           "Показаны плечи: L1 до отверстия L2, L2 до отверстия P3.";
+}
+
+void tst_accessibility::scene()
+{
+    QFETCH(Hung, weights);
+    QFETCH(bool, arms);
+    QFETCH(QString, description);
+
+    ExperimentWindow w;
+    for (const auto& [newtons, hole] : weights)
+        w.hang(newtons, hole);
+    w.form.CB->setChecked(arms);
+    QCOMPARE(accessible(w.form.Img_osn)->text(QAccessible::Description), description);
+
+    // Clearing the box drops the arms from the words, as from the picture.
+    w.form.CB->setChecked(false);
+    const QString cleared = accessible(w.form.Img_osn)->text(QAccessible::Description);
+    QVERIFY(!cleared.contains(QStringLiteral("плечи")));
+}
+
+void tst_accessibility::tableCells_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("columnHeader");
+
+    QTest::addRow("F1 of experiment 1") << 1 << 1 << ""
+                                        << "F1, H, опыт 1"
+                                        << "F1, H";
+    QTest::addRow("L2 of experiment 2") << 2 << 4 << ""
+                                        << "L2, м, опыт 2"
+                                        << "L2, м";
+    QTest::addRow("M2 of experiment 2") << 2 << 6 << ""
+                                        << "M2, Н*м, опыт 2"
+                                        << "M2, Н*м";
+    QTest::addRow("heading M1") << 0 << 5 << "M1, Н*м"
+                                << "Заголовок столбца"
+                                << "M1, Н*м";
+    QTest::addRow("heading N опыта") << 0 << 0 << "N опыта"
+                                     << "Заголовок столбца"
+                                     << "N опыта";
+    QTest::addRow("number of experiment 2") << 2 << 0 << "2"
+                                            << "Номер опыта"
+                                            << "N опыта";
+}
+
+void tst_accessibility::tableCells()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(QString, columnHeader);
+
+    ExperimentWindow w;
+    QAccessibleTableInterface* table = accessible(w.form.SG)->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->columnCount(), 7);
+    QAccessibleInterface* cell = table->cellAt(row, column);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), name);
+    QCOMPARE(cell->text(QAccessible::Description), description);
+    // Qt makes the header cells anew for each call and leaves them to the caller;
+    // handed to the accessibility cache, they are deleted through it.
+    const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
+    const QString header =
+        headers.size() == 1 ? headers.first()->text(QAccessible::Name) : QString();
+    for (QAccessibleInterface* h : headers)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(h));
+    QCOMPARE(headers.size(), 1);
+    QCOMPARE(header, columnHeader);
+}
+
+// A cell reads as what it holds: typing changes its name, not its description.
+void tst_accessibility::cellNameFollowsTyping()
+{
+    ExperimentWindow w;
+    w.form.SG->setFocus();
+    w.form.SG->setCurrentCell(1, 5);
+    for (const char c : {'0', '.', '6'}) // each to the focus, as a keyboard sends them
+        QTest::keyClick(QApplication::focusWidget(), c);
+    QAccessibleInterface* cell = accessible(w.form.SG)->tableInterface()->cellAt(1, 5);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("0,6"));
+    QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("M1, Н*м, опыт 1"));
+}
+
+void tst_accessibility::statusAnnounced_data()
+{
+    QTest::addColumn<Hung>("before");
+    QTest::addColumn<int>("newtons"); // 0: reset with "Сброс"
+    QTest::addColumn<QString>("hole");
+    QTest::addColumn<QStringList>("announced");
+
+    using W = Hung;
+    const QString tilted = QStringLiteral("Lbl_ravn: Рычаг не уравновешен");
+    const QString balanced = QStringLiteral("Lbl_ravn: Рычаг находится в равновесии");
+    QTest::addRow("level lever tilts") << W{} << 3 << "L2" << QStringList{tilted};
+    QTest::addRow("tilted lever comes level") << W{{3, "L2"}} << 2 << "P3" << QStringList{balanced};
+    QTest::addRow("tilts the other way, same text") << W{{3, "L2"}} << 4 << "P4" << QStringList{};
+    QTest::addRow("stays tilted") << W{{3, "L2"}} << 1 << "L1" << QStringList{};
+    QTest::addRow("reset of a tilted lever: eight evaluations, one announcement")
+        << W{{3, "L2"}, {1, "P4"}} << 0 << "" << QStringList{balanced};
+    QTest::addRow("reset of an empty lever") << W{} << 0 << "" << QStringList{};
+    QTest::addRow("click on a hole with nothing picked up") << W{} << -1 << "P2" << QStringList{};
+}
+
+// A new status text is announced once, by a name change of the status label;
+// an evaluation that leaves the text as it was announces nothing.
+void tst_accessibility::statusAnnounced()
+{
+    QFETCH(Hung, before);
+    QFETCH(int, newtons);
+    QFETCH(QString, hole);
+    QFETCH(QStringList, announced);
+
+    ExperimentWindow w;
+    for (const auto& [n, h] : before)
+        w.hang(n, h);
+    g_events.clear();
+    if (newtons == 0)
+        ExperimentWindow::click(w.form.Button7);
+    else if (newtons < 0)
+        ExperimentWindow::click(w.image(QStringLiteral("Img_%1D").arg(hole)));
+    else
+        w.hang(newtons, hole);
+
+    QStringList status;
+    for (const QString& change : nameChanges()) {
+        if (change.startsWith(QLatin1String("Lbl_ravn:")))
+            status << change;
+    }
+    QCOMPARE(status, announced);
+    if (newtons <= 0 && announced.isEmpty())
+        QCOMPARE(nameChanges(), QStringList{});
+}
+
+// The verdict of a check is announced like the status; a check that ends in a
+// message box leaves the verdict, and the event log, alone.
+void tst_accessibility::verdictAnnounced()
+{
+    ExperimentWindow w;
+    w.hang(3, "L2");
+    w.hang(2, "P3");
+    const QStringList row = {"3", "0,2", "2", "0,3", "0,6", "0,6"};
+    for (int col = 1; col <= 6; ++col)
+        w.form.SG->setCell(col, 1, row[col - 1]);
+    g_events.clear();
+    ExperimentWindow::click(w.form.Button6);
+    QCOMPARE(nameChanges(), QStringList{QStringLiteral("Lbl_prav1: Верно!")});
+
+    g_events.clear();
+    ExperimentWindow::click(w.form.Button6);
+    QCOMPARE(nameChanges(), QStringList{});
+
+    ExperimentWindow::click(w.form.Button11);
+    QCOMPARE(w.system.boxes.messages, QStringList{QStringLiteral("Заполните все поля!")});
+    QCOMPARE(nameChanges(), QStringList{});
+}
+
+// The window's tab chain, with the experiment page open, as laid out; none of
+// the images and labels that screen readers now name takes the focus.
+void tst_accessibility::tabOrderUnchanged()
+{
+    ExperimentWindow w;
+    QStringList chain;
+    QWidget* at = nullptr;
+    for (int i = 0; i < 11; ++i) {
+        at = nextTabStop(&w.form, at, true);
+        QVERIFY(at);
+        chain << at->objectName();
+    }
+    QCOMPARE(chain, (QStringList{"Button1", "Button2", "Button3", "Button4", "Button5", "Button6",
+                                 "Button7", "SG", "Button11", "CB", "Button1"}));
+    for (QWidget* c : w.form.findChildren<QWidget*>()) {
+        if (qobject_cast<TImage*>(c) || qobject_cast<TLabel*>(c))
+            QCOMPARE(c->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+QTEST_MAIN(tst_accessibility)
+#include "tst_accessibility.moc"

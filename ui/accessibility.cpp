@@ -1,0 +1,113 @@
+#include "ui/accessibility.h"
+
+#include "ui/widgets.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace leverlab {
+
+namespace {
+
+// Not shown to the pupil: hidden, or on a page collapsed to width 0.
+bool outOfSight(const QWidget* w)
+{
+    return !w->isVisible() || onCollapsedPage(w);
+}
+
+class LabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit LabelAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            QString spoken = static_cast<const TLabel*>(widget())->text();
+            spoken.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            return spoken;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (onCollapsedPage(widget()))
+            s.invisible = true;
+        return s;
+    }
+};
+
+class ImageAccessible : public QAccessibleWidget
+{
+public:
+    explicit ImageAccessible(TImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+
+    QAccessible::Role role() const override
+    {
+        return image()->isClickable() ? QAccessible::Button : QAccessible::Graphic;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (onCollapsedPage(widget()))
+            s.invisible = true;
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (pressable())
+            return {pressAction()};
+        return QAccessibleWidget::actionNames();
+    }
+
+    // Pressing does what a click does, and only where a click could reach.
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && pressable())
+            Q_EMIT image()->clicked();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    TImage* image() const { return static_cast<TImage*>(widget()); }
+    bool pressable() const { return image()->isClickable() && !outOfSight(image()); }
+};
+
+QAccessibleInterface* makeInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TLabel::staticMetaObject.className()))
+        return new LabelAccessible(static_cast<TLabel*>(object));
+    if (className == QLatin1String(TImage::staticMetaObject.className()))
+        return new ImageAccessible(static_cast<TImage*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(makeInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void updateAccessibleName(QWidget* w, const QString& name)
+{
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
+}
+
+void updateAccessibleDescription(QWidget* w, const QString& description)
+{
+    if (w->accessibleDescription() != description)
+        w->setAccessibleDescription(description);
+}
+
+} // namespace leverlab

@@ -1,0 +1,172 @@
+#include "ui/layout.h"
+
+#include "ui/accessibility.h"
+#include "ui/stringGrid.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace leverlab {
+
+namespace {
+
+QWidget* create(const ControlSpec& c, QWidget* parent)
+{
+    switch (c.kind) {
+    case ControlKind::Panel: {
+        auto* w = new TPanel(parent);
+        w->setBorder(c.border);
+        return w;
+    }
+    case ControlKind::GroupBox:
+        return new TGroupBox(parent);
+    case ControlKind::Label: {
+        auto* w = new TLabel(parent);
+        w->setWordWrap(c.wordWrap);
+        return w;
+    }
+    case ControlKind::Image: {
+        auto* w = new TImage(parent);
+        w->setTransparent(c.transparent);
+        w->setTag(c.tag);
+        return w;
+    }
+    case ControlKind::Button: {
+        // Enter presses the focused button, as Space does.
+        auto* w = new QPushButton(parent);
+        w->setAutoDefault(true);
+        return w;
+    }
+    case ControlKind::CheckBox:
+        return new QCheckBox(parent);
+    case ControlKind::Grid:
+        return new TStringGrid(parent);
+    case ControlKind::Shape:
+        return new TShape(parent);
+    }
+    return nullptr;
+}
+
+void applyText(QWidget* w, const ControlSpec& c)
+{
+    if (!c.text)
+        return;
+    const QString text = QString::fromUtf8(c.text);
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(text);
+    else if (auto* l = qobject_cast<TLabel*>(w))
+        l->setText(text);
+}
+
+void applyColour(QWidget* w, const ControlSpec& c)
+{
+    const QColor colour = toQColor(c.colour);
+    if (auto* s = qobject_cast<TShape*>(w)) {
+        s->setPen(colour);
+        return;
+    }
+    if (auto* l = qobject_cast<TLabel*>(w)) {
+        l->setColour(colour);
+        return;
+    }
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::ButtonText, colour);
+    pal.setColor(QPalette::Text, colour);
+    w->setPalette(pal);
+}
+
+} // namespace
+
+QHash<QString, QWidget*> buildLayout(QWidget* window, std::initializer_list<LayoutTable> tables)
+{
+    // Screen readers read our labels and images through their own interfaces.
+    installAccessibility();
+    QHash<QString, QWidget*> byName;
+    // Focusable controls per parent, ordered by their tab-order number.
+    std::map<QWidget*, std::vector<std::pair<int, QWidget*>>> tabs;
+
+    for (const LayoutTable& table : tables) {
+        for (const ControlSpec& c : table) {
+            QWidget* parent = c.parent ? byName.value(QString::fromLatin1(c.parent)) : window;
+            Q_ASSERT_X(parent, "buildLayout", c.name);
+            auto* panel = qobject_cast<TPanel*>(parent);
+            QWidget* w = create(c, panel ? panel->client() : parent);
+            w->setObjectName(QString::fromLatin1(c.name));
+            if (c.font.family) {
+                QFont f(QString::fromLatin1(c.font.family));
+                f.setPixelSize(c.font.pixelSize);
+                f.setBold(c.font.bold);
+                f.setItalic(c.font.italic);
+                w->setFont(f);
+            }
+            applyColour(w, c);
+            w->setGeometry(c.left, c.top, c.width, c.height);
+            if (c.picture) {
+                auto* img = static_cast<TImage*>(w);
+                img->setPictureFile(QString::fromLatin1(c.picture));
+                if (c.autoSize)
+                    img->resize(img->pictureSize());
+            }
+            applyText(w, c);
+            if (c.accessibleName)
+                w->setAccessibleName(QString::fromUtf8(c.accessibleName));
+            if (c.accessibleDescription)
+                w->setAccessibleDescription(QString::fromUtf8(c.accessibleDescription));
+            if (auto* l = qobject_cast<TLabel*>(w))
+                l->setAutoSize(c.autoSize);
+            if (c.handCursor)
+                w->setCursor(Qt::PointingHandCursor);
+            if (c.tabOrder < 0) {
+                if (qobject_cast<QAbstractButton*>(w) || qobject_cast<TStringGrid*>(w))
+                    w->setFocusPolicy(Qt::NoFocus);
+            } else {
+                tabs[parent].emplace_back(c.tabOrder, w);
+            }
+            if (!c.visible)
+                w->hide();
+            byName.insert(w->objectName(), w);
+        }
+    }
+
+    // The tab chain runs depth first: a container's focusable children follow it
+    // in their tab order before its next sibling.
+    std::vector<QWidget*> chain;
+    auto walk = [&](auto&& self, QWidget* parent) -> void {
+        auto it = tabs.find(parent);
+        if (it == tabs.end())
+            return;
+        auto children = it->second;
+        std::stable_sort(children.begin(), children.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [order, w] : children) {
+            if (w->focusPolicy() != Qt::NoFocus)
+                chain.push_back(w);
+            self(self, w);
+        }
+    };
+    walk(walk, window);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    return byName;
+}
+
+QWidget* nextTabStop(QWidget* window, QWidget* from, bool forward)
+{
+    QWidget* start = from ? from : window;
+    QWidget* w = start;
+    for (;;) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == start)
+            return nullptr;
+        if (w != window && w->window() == window && (w->focusPolicy() & Qt::TabFocus) &&
+            w->isVisibleTo(window) && w->isEnabled() && !onCollapsedPage(w))
+            return w;
+    }
+}
+
+} // namespace leverlab

@@ -1,0 +1,83 @@
+#pragma once
+// The layout as data: every control of the window with its kind, name, parent,
+// position, size, font, colour, text and picture, in creation order (which is
+// also the painting order among the children of one parent). One builder makes
+// the widgets from the tables.
+
+#include "ui/widgets.h"
+
+#include <QHash>
+#include <QString>
+
+#include <span>
+
+class QWidget;
+
+namespace leverlab {
+
+enum class ControlKind
+{
+    Panel,
+    GroupBox,
+    Label,
+    Image,
+    Button,
+    CheckBox,
+    Grid,
+    Shape
+};
+
+struct FontSpec
+{
+    const char* family = nullptr; // nullptr: the parent's font
+    int pixelSize = 0;            // character height without internal leading [px]
+    bool bold = false;
+    bool italic = false;
+};
+
+inline constexpr FontSpec kArial24{"Arial", 24};
+
+struct ControlSpec
+{
+    ControlKind kind;
+    const char* name;
+    const char* parent; // nullptr: the window itself
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    const char* text = nullptr; // UTF-8; caption of a button, label or check box
+    FontSpec font = {};
+    Colour colour = Colour::WindowText;
+    const char* picture = nullptr; // resource path of the picture
+    int tag = 0;
+    int tabOrder = -1; // among the focusable children of the parent; -1: takes no focus
+    bool visible = true;
+    bool handCursor = false;
+    bool autoSize = false;    // label or image sized to its text or picture
+    bool wordWrap = false;    // label
+    bool transparent = false; // image: black left out
+    TPanel::Border border = TPanel::Border::Flat;
+    // What a screen reader says of the control (UTF-8); nullptr: what Qt derives
+    // (a caption, a label's text). Names that follow the lever state are set by
+    // the handlers instead.
+    const char* accessibleName = nullptr;
+    const char* accessibleDescription = nullptr;
+};
+
+using LayoutTable = std::span<const ControlSpec>;
+
+// Creates the controls of the tables in order, as children of the window or of
+// a control created earlier, named by their objectName, and sets the tab order
+// from the tab-order numbers. Returns the controls by name.
+// A panel's controls are made children of its client area, so that their
+// positions count from inside its border; byName still names the panel.
+QHash<QString, QWidget*> buildLayout(QWidget* window, std::initializer_list<LayoutTable> tables);
+
+// The control that Tab (forward) or Shift+Tab reaches from `from` (nullptr:
+// from the window itself) in the window's tab order, passing over controls
+// that take no focus, are hidden or disabled, or lie on a collapsed page.
+// nullptr when there is none.
+QWidget* nextTabStop(QWidget* window, QWidget* from, bool forward);
+
+} // namespace leverlab

@@ -1,0 +1,276 @@
+#include "ui/stringGrid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+namespace leverlab {
+
+namespace {
+
+// The key code of a one-character text, for a key event that types it.
+int keyFor(const QString& text)
+{
+    if (text.size() != 1)
+        return Qt::Key_unknown;
+    const char16_t c = text.front().unicode();
+    if (c == u'\b')
+        return Qt::Key_Backspace;
+    if (c >= u' ' && c < 0x7f)
+        return QChar(c).toUpper().unicode();
+    return Qt::Key_unknown;
+}
+
+} // namespace
+
+bool typesCharacter(const QKeyEvent& e)
+{
+    if (e.text().isEmpty())
+        return false;
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (e.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Delete:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// Draws a cell's text 2 px in from its left and top edges, clipped to the
+// cell, over the selection colour when selected; edits a cell in a frameless
+// line whose text stands where the cell's text stood. The editor's text goes
+// into the cell with every change, and typed characters are filtered before
+// the editor sees them.
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit CellDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group =
+            option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+        p->save();
+        p->setClipRect(option.rect);
+        if (selected)
+            p->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        p->setFont(option.font);
+        p->setPen(
+            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        const QFontMetrics fm(option.font);
+        p->drawText(option.rect.left() + TStringGrid::kTextInset,
+                    option.rect.top() + TStringGrid::kTextInset + fm.ascent(),
+                    index.data(Qt::DisplayRole).toString());
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = option.rect.adjusted(1, 1, -1, -1);
+            focus.state |= QStyle::State_KeyboardFocusChange;
+            focus.backgroundColor =
+                option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+            m_grid->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, p, m_grid);
+        }
+        p->restore();
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex&) const override
+    {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        editor->setFont(option.font);
+        editor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // The line keeps 2 px to its left and 1 px above its text; one more
+        // pixel above puts the text where the cell draws it.
+        editor->setTextMargins(0, TStringGrid::kTextInset - 1, 0, 0);
+        connect(editor, &QLineEdit::textChanged, this,
+                [this, editor] { Q_EMIT const_cast<CellDelegate*>(this)->commitData(editor); });
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        // Each commit comes back here as a change of the cell; leave the line
+        // (its cursor and selection) alone when it already shows the text.
+        auto* line = static_cast<QLineEdit*>(editor);
+        const QString text = index.data(Qt::EditRole).toString();
+        if (line->text() != text) {
+            // Not yet the view's editor when it is first filled: no commit back.
+            const QSignalBlocker quiet(line);
+            line->setText(text);
+        }
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override
+    {
+        model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+    }
+
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex&) const override
+    {
+        editor->setGeometry(option.rect);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QLineEdit*>(object);
+        if (editor && !m_grid->m_forwarding) {
+            if (event->type() == QEvent::KeyPress) {
+                auto* key = static_cast<QKeyEvent*>(event);
+                if (const auto text = m_grid->typedText(*key); text && *text != key->text()) {
+                    if (!text->isEmpty()) {
+                        QKeyEvent replaced(QEvent::KeyPress, keyFor(*text), key->modifiers(),
+                                           *text);
+                        QCoreApplication::sendEvent(editor, &replaced);
+                    }
+                    return true;
+                }
+                // Enter would end the editing in the base filter; it types a
+                // character here and is discarded above.
+            } else if (event->type() == QEvent::InputMethod) {
+                auto* im = static_cast<QInputMethodEvent*>(event);
+                const QString text = m_grid->filterTyped(im->commitString());
+                if (text != im->commitString()) {
+                    QInputMethodEvent replaced(im->preeditString(), im->attributes());
+                    replaced.setCommitString(text, im->replacementStart(), im->replacementLength());
+                    QCoreApplication::sendEvent(editor, &replaced);
+                    return true;
+                }
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    TStringGrid* m_grid;
+};
+
+TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent)
+{
+    // The rows and columns are made once the headers are hidden: a shown
+    // header would be measured, in a bold font nothing draws.
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    // A section holds its cell and the grid line to its right or below.
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setDefaultSectionSize(kColumnWidth + kGridLine);
+    verticalHeader()->setDefaultSectionSize(kRowHeight + kGridLine);
+    setShowGrid(true);
+    setGridStyle(Qt::SolidLine);
+    setWordWrap(false);
+
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAutoScroll(false);
+
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Editing starts by typing, F2 or a double click. Not by a click on the
+    // current cell: that would wait out the double-click time, and keys typed
+    // meanwhile would be lost.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setTabKeyNavigation(false);
+    setItemDelegate(new CellDelegate(this));
+
+    setColumnCount(kColumns);
+    setRowCount(kRows);
+    for (int row = 0; row < kRows; ++row)
+        for (int col = 0; col < kColumns; ++col)
+            setItem(row, col, new QTableWidgetItem);
+    setCurrentCell(0, 0);
+}
+
+QString TStringGrid::cell(int col, int row) const
+{
+    const QTableWidgetItem* it = item(row, col);
+    return it ? it->text() : QString();
+}
+
+void TStringGrid::setCell(int col, int row, const QString& text)
+{
+    item(row, col)->setText(text);
+}
+
+QString TStringGrid::filterTyped(const QString& typed) const
+{
+    QString out;
+    for (char32_t c : typed.toUcs4()) {
+        if (m_onKeyPress)
+            m_onKeyPress(c);
+        if (c != 0)
+            out.append(QString::fromUcs4(&c, 1));
+    }
+    return out;
+}
+
+std::optional<QString> TStringGrid::typedText(const QKeyEvent& e) const
+{
+    if (!typesCharacter(e))
+        return std::nullopt;
+    return filterTyped(e.text());
+}
+
+void TStringGrid::editWithText(const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent typed(QEvent::KeyPress, keyFor(text), modifiers, text);
+    m_forwarding = true;
+    edit(currentIndex(), AnyKeyPressed, &typed);
+    m_forwarding = false;
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* e)
+{
+    if (const auto text = typedText(*e)) {
+        // Typing on a cell opens its editor with the character, which takes
+        // the place of the cell's text, as in a spreadsheet; a discarded
+        // character (Enter among them) neither opens nor closes anything.
+        e->accept();
+        if (!text->isEmpty())
+            editWithText(*text, e->modifiers());
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
+}
+
+void TStringGrid::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (!e->commitString().isEmpty() && e->preeditString().isEmpty()) {
+        e->accept();
+        const QString text = filterTyped(e->commitString());
+        if (!text.isEmpty())
+            editWithText(text, Qt::NoModifier);
+        return;
+    }
+    QTableWidget::inputMethodEvent(e);
+}
+
+void TStringGrid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    // Every cell is always in view: nothing scrolls, not even the one pixel
+    // by which the last row's grid line passes the bottom edge.
+    horizontalScrollBar()->setRange(0, 0);
+    verticalScrollBar()->setRange(0, 0);
+}
+
+} // namespace leverlab

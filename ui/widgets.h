@@ -1,0 +1,173 @@
+#pragma once
+// The small set of controls the layout is made of, on top of Qt Widgets: an
+// image with a picture, a tag and a click; a label that lays its text out in
+// fixed lines; the page panel; the group box that draws only its frame; the
+// shape. Buttons and the check box are Qt's own.
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QWidget>
+
+namespace leverlab {
+
+// Colours by the names the layout uses.
+enum class Colour
+{
+    WindowText,
+    Green,
+    Red,
+    Blue,
+    Navy,
+    ActiveCaption,
+};
+QColor toQColor(Colour c);
+
+// An image control: shows its picture unscaled at its top-left corner (left
+// out where black when transparent) and raises clicked() when the left button
+// is pressed and released over it. Without a picture it draws nothing but
+// still takes clicks. Hidden, it draws nothing and takes none.
+// A picture given by its resource path is decoded when it is first needed (to
+// be drawn, copied or measured), so that pictures the first frame does not show
+// cost nothing at start-up.
+class TImage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    const QImage& picture() const;
+    // The image's own copy of the picture; a transparent image leaves black out.
+    void setPicture(const QImage& picture);
+    // The picture stored at a resource path such as ":/weight1.gif".
+    void setPictureFile(const QString& resourcePath);
+    // The picture's size, read from the file's header while it is not decoded.
+    QSize pictureSize() const;
+    // The picture as drawn: without its black when transparent.
+    const QImage& shownPicture() const;
+    bool transparent() const { return m_transparent; }
+    void setTransparent(bool on);
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+    // Whether a click on it runs a handler.
+    bool isClickable() const;
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    mutable QString m_file; // resource path of a picture not decoded yet
+    mutable QImage m_picture;
+    mutable QImage m_shown; // the picture, black left out if transparent; made when first drawn
+    mutable bool m_shownMade = false;
+    bool m_transparent = false;
+    bool m_pressed = false;
+    int m_tag = 0;
+};
+
+// A label drawn transparent: its text is broken into lines at each line break
+// (CR LF or LF) and, when word wrap is on, again before the first word that no
+// longer fits; blanks are drawn where they stand; lines are one font height
+// apart from the top; what falls below the bottom edge is cut off. Sized to its
+// text, it takes the width of its widest line and the height of its lines.
+class TLabel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+
+    const QString& text() const { return m_text; }
+    void setText(const QString& text);
+    QColor colour() const { return m_colour; }
+    void setColour(const QColor& c);
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool on);
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool on);
+
+    // The lines as drawn at the label's present width and font.
+    QStringList lines() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void fitToText();
+
+    QString m_text;
+    QColor m_colour = Qt::black;
+    bool m_autoSize = false;
+    bool m_wordWrap = false;
+};
+
+// Breaks text for a label of the given width (see TLabel).
+QStringList layoutLines(const QString& text, const QFont& font, int width, bool wordWrap);
+
+// A page panel: no fill of its own, so the window's white shows through, and a
+// border drawn as a flat one-pixel line or as a sunken two-pixel edge with a
+// raised one-pixel bevel inside it. Its children live in its client area, the
+// panel less its border, so that their positions count from inside the border.
+// At width 0 it shows nothing.
+class TPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Border
+    {
+        Flat,
+        Sunken
+    };
+    explicit TPanel(QWidget* parent = nullptr);
+    Border border() const { return m_border; }
+    void setBorder(Border b);
+    int borderWidth() const { return m_border == Border::Flat ? 1 : 2; }
+    // The parent of the page's controls.
+    QWidget* client() const { return m_client; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void placeClient();
+
+    Border m_border = Border::Flat;
+    QWidget* m_client = nullptr;
+};
+
+// True when the control lies on a page whose panel is collapsed to width 0.
+bool onCollapsedPage(const QWidget* w);
+
+// A group box that draws its frame only: the page's background shows through.
+class TGroupBox : public QGroupBox
+{
+    Q_OBJECT
+public:
+    explicit TGroupBox(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// A rectangle over the whole control: a pen of one pixel and a white fill.
+class TShape : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TShape(QWidget* parent = nullptr);
+    void setPen(const QColor& c);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor m_pen = Qt::black;
+};
+
+} // namespace leverlab

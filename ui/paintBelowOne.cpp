@@ -64,37 +64,31 @@ PaintBelowOne::PaintBelowOne(QObject* receiver, QEvent* event)
 
 void PaintBelowOne::paint(QWidget* w, const QRegion& region)
 {
-    QWidget* window = w->window();
-    QWidgetPrivate* windowPrivate = QWidgetPrivate::get(window);
     QPoint redirection;
     QPaintDevice* device = QWidgetPrivate::get(w)->redirected(&redirection);
-    // Only a paint event of a repaint or a grab, and none inside a painter
-    // that is shared already (a widget rendered into a painter).
-    if (!device || windowPrivate->sharedPainter())
+    if (!device)
         return;
     // The device decides: a widget on a scaled screen may be drawn into an
-    // image of ratio 1.
-    const qreal ratio = device->devicePixelRatioF();
-    const bool scaled = ratio < 1 && painterDropsRatioBelowOne();
-    const bool fill = w->property(kFillsBackground).toBool();
-    if (!scaled && !fill)
-        return;
-    m_painter.emplace(device);
-    const QTransform toDevice = scaled ? QTransform::fromScale(ratio, ratio) : QTransform();
-
-    // The redirection is the widget's offset in the device, negated.
-    if (fill) {
-        m_painter->setTransform(toDevice);
-        m_painter->translate(-redirection);
+    // image of ratio 1. Inside a painter Qt shares already (a widget rendered
+    // into a painter) that painter's transform stands.
+    QWidget* window = w->window();
+    QWidgetPrivate* windowPrivate = QWidgetPrivate::get(window);
+    if (!windowPrivate->sharedPainter() && device->devicePixelRatioF() < 1 &&
+        painterDropsRatioBelowOne())
+        share(w, device, redirection);
+    if (w->property(kFillsBackground).toBool()) {
+        QPainter p(w);
         const QBrush brush = backgroundBrush(w);
         for (const QRect& r : region)
-            m_painter->fillRect(r, brush);
+            p.fillRect(r, brush);
     }
-    if (!scaled) {
-        m_painter.reset();
-        return;
-    }
-    m_painter->setTransform(toDevice);
+}
+
+void PaintBelowOne::share(QWidget* w, QPaintDevice* device, const QPoint& redirection)
+{
+    const qreal ratio = device->devicePixelRatioF();
+    m_painter.emplace(device);
+    m_painter->setTransform(QTransform::fromScale(ratio, ratio));
     QPaintEngine* engine = m_painter->paintEngine();
     QPaintEnginePrivate* e = QPaintEnginePrivate::get(engine);
     // The repaint's clip of this widget in device pixels.
@@ -116,8 +110,8 @@ void PaintBelowOne::paint(QWidget* w, const QRegion& region)
     m_redirectedTo = device;
     m_redirection = redirection;
     QWidgetPrivate::get(w)->setRedirected(engine->paintDevice(), redirection);
-    m_window = window;
-    windowPrivate->setSharedPainter(&*m_painter);
+    m_window = w->window();
+    QWidgetPrivate::get(m_window)->setSharedPainter(&*m_painter);
 }
 
 PaintBelowOne::~PaintBelowOne()

@@ -40,6 +40,7 @@ public:
 
 private:
     void paint(QWidget* widget, const QRegion& region);
+    void share(QWidget* widget, QPaintDevice* device, const QPoint& redirection);
 
     QWidget* m_window = nullptr;
     QWidget* m_widget = nullptr;

@@ -8,10 +8,14 @@
 #                scale that fits it, 1.05 (1575x840)
 #   small-screen only a 1366x768 mode, 100 %: the window at 0.9 (1350x720)
 #   large-screen only a 3840x2160 mode, Xft.dpi 192: the window at 2 (3000x1600)
+#   forced-factor only a 3840x2160 mode, 100 %, and Qt's own switches set from
+#                outside (QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=2): the
+#                factor asked for, as it fits (3000x1600)
 # In each the whole window lies on the screen, centred, and "Закрыть", clicked
 # where it is drawn, ends the program, after which the display has its size
 # from before.
 set -euo pipefail
+outside=()
 here=$(dirname "$0")
 source "$here/xorg.sh"
 leverlab=$1
@@ -21,6 +25,8 @@ case $case_ in
     125-percent)  config=xorg-dummy.conf           dpi=120 screen=1600x900  scale=1.05 ;;
     small-screen) config=xorg-dummy-1366x768.conf  dpi=    screen=1366x768  scale=0.9 ;;
     large-screen) config=xorg-dummy-3840x2160.conf dpi=192 screen=3840x2160 scale=2 ;;
+    forced-factor) config=xorg-dummy-3840x2160.conf dpi= screen=3840x2160 scale=2
+                   outside=(QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=2) ;;
     *) fail "unknown case $case_" ;;
 esac
 command -v xrdb >/dev/null || xorg_skip "xrdb is not installed (x11-xserver-utils)"
@@ -33,7 +39,7 @@ scaled() {
     awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", n * s + 0.5 }'
 }
 
-start_program "$leverlab"
+start_program "$leverlab" "${outside[@]}"
 window=$(program_window) || fail "no window of the program appeared"
 [[ $(screen_size) == "$screen" ]] || fail "while running the screen is $(screen_size), not $screen"
 

@@ -59,11 +59,15 @@ std::optional<DesktopFacts> readDesktopFacts(ScreenSize runMode)
 
 WindowScale chooseWindowScale(ScreenSize runMode)
 {
-    WindowScale chosen;
     if (environment("QT_SCREEN_SCALE_FACTORS"))
-        return chosen;
-    const auto facts = readDesktopFacts(runMode);
-    if (!facts)
+        return {};
+    return chooseWindowScale(readDesktopFacts(runMode), runMode);
+}
+
+WindowScale chooseWindowScale(const std::optional<DesktopFacts>& facts, ScreenSize runMode)
+{
+    WindowScale chosen;
+    if (!facts || environment("QT_SCREEN_SCALE_FACTORS"))
         return chosen;
 
     // What Qt would do by itself: the user's factor times the screen's,

@@ -40,7 +40,8 @@ public:
     void restoreEnvironment();
 
 private:
-    friend WindowScale chooseWindowScale(ScreenSize runMode);
+    friend WindowScale chooseWindowScale(const std::optional<DesktopFacts>& facts,
+                                         ScreenSize runMode);
     std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
 
@@ -52,5 +53,7 @@ private:
 // the rule keeps where the window fits; QT_SCREEN_SCALE_FACTORS, a list per
 // screen, leaves Qt to its own rules. Call before the application object.
 WindowScale chooseWindowScale(ScreenSize runMode = {kRunModeWidth, kRunModeHeight});
+// The same from facts already read (nothing: Qt is left to its own rules).
+WindowScale chooseWindowScale(const std::optional<DesktopFacts>& facts, ScreenSize runMode);
 
 } // namespace leverlab

@@ -165,6 +165,16 @@ private Q_SLOTS:
                            std::lround(logical.height() * m_scale));
         QCOMPARE(shown.size(), device);
 
+        // For a look by eye: LEVERLAB_SCALE_SHOTS=<folder> keeps what the screen shows.
+        if (const QString dir = qEnvironmentVariable("LEVERLAB_SCALE_SHOTS"); !dir.isEmpty()) {
+            QDir().mkpath(dir);
+            const QString name = QStringLiteral("%1/%2 %3")
+                                     .arg(dir)
+                                     .arg(m_scale)
+                                     .arg(QString::fromLatin1(QTest::currentDataTag()));
+            shown.save(name + QStringLiteral(".png"));
+        }
+
         // The same window drawn at 1:1 (on black, so that a background left
         // out shows), and both compared at the smaller of the two sizes: a
         // scaled-up picture would be blurred where the screen draws crisply.
@@ -176,15 +186,6 @@ private Q_SLOTS:
         shown = shown.scaled(common, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
         const Difference d = compare(shown, expected, kTolerance);
-        if (const QString dir = qEnvironmentVariable("LEVERLAB_SCALE_SHOTS"); !dir.isEmpty()) {
-            QDir().mkpath(dir);
-            const QString name = QStringLiteral("%1/%2 %3")
-                                     .arg(dir)
-                                     .arg(m_scale)
-                                     .arg(QString::fromLatin1(QTest::currentDataTag()));
-            shown.save(name + QStringLiteral(".png"));
-            expected.save(name + QStringLiteral(" 1to1.png"));
-        }
         qInfo("%s: %d blocks of %d px differ by more than %d (worst %d)", QTest::currentDataTag(),
               d.blocks, kBlock, kTolerance, d.worst);
         QVERIFY2(d.blocks <= kAllowedBlocks,
@@ -197,7 +198,7 @@ private Q_SLOTS:
     }
 
 private:
-    static constexpr int kTolerance = 56;    // of 255, a block's mean channel
+    static constexpr int kTolerance = 48;    // of 255, a block's mean channel
     static constexpr int kAllowedBlocks = 4; // thin lines that fall between two pixels
 
     testing::FakeSystem m_system;

@@ -11,6 +11,7 @@
 #include "ui/widgets.h"
 #include "window/mainUnit.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QDir>
 #include <QPushButton>
@@ -125,8 +126,8 @@ private Q_SLOTS:
                                          << "P3";
         QTest::addRow("title page") << "Button4"
                                     << "P1";
-        QTest::addRow("experiment page, weights hung, a cell chosen") << "Button2"
-                                                                      << "P3";
+        QTest::addRow("experiment page, weights hung, a cell typed in") << "Button2"
+                                                                        << "P3";
     }
     void everyPageLooksAsAt1To1()
     {
@@ -138,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(m_form->findChild<TPanel*>(panel)->width(), 1225);
 
         if (QTest::currentDataTag() ==
-            QLatin1String("experiment page, weights hung, a cell chosen")) {
+            QLatin1String("experiment page, weights hung, a cell typed in")) {
             // A stock weight and then a hole, and a cell of the table, each
             // clicked where it stands.
             clickOn(m_form.get(), m_form->stockWeights[1]);
@@ -152,6 +153,11 @@ private Q_SLOTS:
             clickAt(m_form.get(), m_form->SG->viewport()->mapTo(m_form.get(), cell.center()));
             QCOMPARE(m_form->SG->currentRow(), 2);
             QCOMPARE(m_form->SG->currentColumn(), 3);
+            // Typed into the cell, which opens its editor there.
+            for (const QChar c : QStringLiteral("0,3"))
+                QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            QVERIFY(m_form->SG->isEditing());
+            QCOMPARE(m_form->SG->cell(3, 2), QStringLiteral("0,3"));
         }
         QCoreApplication::processEvents();
 

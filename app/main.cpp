@@ -1,7 +1,9 @@
 // Leverlab: a virtual laboratory for one physics lesson, in which the pupil
 // verifies the rule of moments on a lever.
 #include "platform/calculator.h"
+#include "platform/displayGuardian.h"
 #include "platform/displayMode.h"
+#include "platform/labInstance.h"
 #include "platform/startupScale.h"
 #include "platform/startupShow.h"
 #include "platform/terminationSignals.h"
@@ -64,16 +66,45 @@ bool displayReachable()
 #endif
 }
 
+// Whether the program will run on the system's own desktop, where it switches
+// the display mode (X11 or Windows), rather than on a platform chosen from
+// outside, such as offscreen.
+bool onSwitchableDesktop()
+{
+#ifdef Q_OS_WIN
+    return true;
+#else
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    return platform.isEmpty() || platform == "xcb" || platform.startsWith("xcb:");
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // On Windows the display guardian is this program, started with an
+    // internal argument.
+    if (const auto guardianStatus = runDisplayGuardianIfAsked(argc, argv))
+        return *guardianStatus;
     // Started where there is no display at all: say so plainly instead of aborting.
     if (!displayReachable()) {
         std::fputs("leverlab: нет экрана, на котором можно показать окно (DISPLAY не задан или "
                    "недоступен)\n",
                    stderr);
         return 1;
+    }
+    // Both before the display switch: one lab per display and user (a second
+    // start brings the running window to the front and ends), and the guardian
+    // that sets the display back however the program ends. The guardian is
+    // started before the application object, which starts threads.
+    LabClaim lab;
+    DisplayGuardian guardian;
+    if (onSwitchableDesktop()) {
+        lab = claimLab(mainFormCaption().toStdString());
+        if (lab.anotherRuns)
+            return 0;
+        guardian = startDisplayGuardian({kLabModeWidth, kLabModeHeight});
     }
     // The scale of the whole window, decided before Qt reads its switches.
     WindowScale scale = chooseWindowScale();
@@ -111,7 +142,11 @@ int main(int argc, char** argv)
         form->show();
         break;
     }
+    if (lab.instance)
+        lab.instance->announceWindow(static_cast<std::uintptr_t>(form->winId()));
     const int rc = app.exec();
+    // The window's destruction sets the display back; the guardian need not.
     form.reset();
+    guardian.release();
     return rc;
 }

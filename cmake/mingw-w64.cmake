@@ -22,18 +22,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Self-contained programs: no libstdc++, libgcc or winpthread DLLs to ship.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# Boost is header-only and the same for every target, but it lives among the
-# host's headers; adding /usr/include itself would put the host's C library in
-# front of MinGW's. A folder holding only a link to the boost headers does not.
-if(CMAKE_BINARY_DIR AND EXISTS /usr/include/boost/version.hpp)
-    set(_leverlabBoostShim ${CMAKE_BINARY_DIR}/boost-headers)
-    if(NOT EXISTS ${_leverlabBoostShim}/boost)
-        file(MAKE_DIRECTORY ${_leverlabBoostShim})
-        file(CREATE_LINK /usr/include/boost ${_leverlabBoostShim}/boost SYMBOLIC)
-    endif()
-    set(Boost_INCLUDE_DIR ${_leverlabBoostShim} CACHE PATH "Boost headers for the cross build")
-    set(Boost_NO_BOOST_CMAKE ON CACHE BOOL "")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/boostHeadersOnly.cmake)
 
 find_program(LEVERLAB_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(LEVERLAB_WINE)

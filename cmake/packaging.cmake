@@ -4,6 +4,12 @@
 #   cmake --install build/default --prefix /usr
 #   (cd build/default && cpack -G DEB)
 
+# On Windows: the portable folder, its ZIP and the installer instead.
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/packagingWindows.cmake)
+    return()
+endif()
+
 include(GNUInstallDirs)
 
 set(LEVERLAB_APP_ID "org.leverlab.Leverlab")

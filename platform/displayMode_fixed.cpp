@@ -11,7 +11,6 @@ public:
 
     ScreenSize primarySize() override { return size_; }
     void request(const DisplayModeRecord&) override {}
-    bool offers(ScreenSize) override { return false; }
 
 private:
     ScreenSize size_;

@@ -3,6 +3,7 @@
 // xrandr tool does it. Every failure (no such mode, no output, a refused
 // request) leaves the display as it is, and nothing is reported.
 #include "platform/displayMode.h"
+#include "platform/x11ErrorTrap.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
@@ -31,33 +32,6 @@ using Resources = std::unique_ptr<XRRScreenResources, ResourcesFree>;
 using Output = std::unique_ptr<XRROutputInfo, OutputFree>;
 using Crtc = std::unique_ptr<XRRCrtcInfo, CrtcFree>;
 
-int swallowError(Display*, XErrorEvent*)
-{
-    return 0;
-}
-
-// While it lives, X errors of this connection are dropped instead of ending
-// the program; on its end every request sent so far has been answered.
-class ErrorTrap
-{
-public:
-    explicit ErrorTrap(Display* display)
-        : display_(display), previous_(XSetErrorHandler(swallowError))
-    {
-    }
-    ~ErrorTrap()
-    {
-        XSync(display_, False);
-        XSetErrorHandler(previous_);
-    }
-    ErrorTrap(const ErrorTrap&) = delete;
-    ErrorTrap& operator=(const ErrorTrap&) = delete;
-
-private:
-    Display* display_;
-    XErrorHandler previous_;
-};
-
 bool isQuarterTurned(Rotation rotation)
 {
     return (rotation & (RR_Rotate_90 | RR_Rotate_270)) != 0;
@@ -73,7 +47,7 @@ public:
 
     ScreenSize primarySize() override
     {
-        ErrorTrap trap(display_);
+        X11ErrorTrap trap(display_);
         if (Resources resources{XRRGetScreenResourcesCurrent(display_, root())}) {
             if (Output output = primaryOutput(*resources)) {
                 if (Crtc crtc{XRRGetCrtcInfo(display_, resources.get(), output->crtc)};
@@ -86,13 +60,13 @@ public:
 
     void request(const DisplayModeRecord& record) override
     {
-        ErrorTrap trap(display_);
+        X11ErrorTrap trap(display_);
         switchPrimary(recordWidth(record), recordHeight(record));
     }
 
     bool offers(ScreenSize size) override
     {
-        ErrorTrap trap(display_);
+        X11ErrorTrap trap(display_);
         Resources resources{XRRGetScreenResourcesCurrent(display_, root())};
         if (!resources)
             return false;

@@ -10,7 +10,13 @@
 
 namespace leverlab {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+// The application's name is its title, which the window system shows for the
+// program (on X11 the class of its windows, by which task bars name and group
+// them).
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(applicationTitleText());
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -18,8 +18,8 @@ public:
     virtual void showError(const QString& text) = 0;
 };
 
-// The program's title, which the boxes carry: its file name without folder and
-// extension, capitalised.
+// The program's title, which the boxes carry: its file name up to the first
+// point, the first letter as it stands and the rest in lower case.
 QString applicationTitleText();
 
 // The real boxes, centred on the screen.

@@ -21,8 +21,6 @@ namespace {
 constexpr int kOuterWidth = kLayoutWidth;   // [px], frame and caption included
 constexpr int kOuterHeight = kLayoutHeight; // [px]
 constexpr int kOpenPageWidth = 1225;
-constexpr std::uint16_t kRunWidth = kRunModeWidth;
-constexpr std::uint16_t kRunHeight = kRunModeHeight;
 
 template <class T>
 void bindTo(T*& member, const QHash<QString, QWidget*>& controls, const char* name)
@@ -38,6 +36,11 @@ void setWidth(QWidget* panel, int width)
 
 } // namespace
 
+QString mainFormCaption()
+{
+    return QStringLiteral(" Проверка правила равновесия рычага  (учебная лаборатория по физике)");
+}
+
 void set_res(DisplayMode& display, std::uint16_t width, std::uint16_t height)
 {
     display.request(makeDisplayModeRecord(width, height));
@@ -49,8 +52,7 @@ TmainForm::TmainForm(const Services& services, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_services(services)
 {
-    setWindowTitle(
-        QStringLiteral(" Проверка правила равновесия рычага  (учебная лаборатория по физике)"));
+    setWindowTitle(mainFormCaption());
     setWindowIcon(QIcon(QStringLiteral(":/icon48.png")));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -159,7 +161,7 @@ void TmainForm::FormCreate(QObject*)
     const ScreenSize screen = m_services.display->primarySize();
     scr_w = static_cast<std::uint16_t>(screen.width);
     scr_h = static_cast<std::uint16_t>(screen.height);
-    set_res(*m_services.display, kRunWidth, kRunHeight);
+    set_res(*m_services.display, kLabModeWidth, kLabModeHeight);
     setOuterSize(kOuterWidth, kOuterHeight);
     setWidth(P1, kOpenPageWidth);
     setWidth(P2, 0);

@@ -4,6 +4,7 @@
 // proverka (the equilibrium evaluation) and paint_st (the scene).
 
 #include "core/lever/leverState.h"
+#include "core/window/windowScale.h"
 
 #include <QImage>
 #include <QWidget>
@@ -26,6 +27,13 @@ class TLabel;
 class TPanel;
 class TShape;
 class TStringGrid;
+
+// The display mode the lab runs in, requested at start-up.
+inline constexpr std::uint16_t kLabModeWidth = kRunModeWidth;
+inline constexpr std::uint16_t kLabModeHeight = kRunModeHeight;
+
+// The main window's caption.
+QString mainFormCaption();
 
 // What the window asks of the system; tests pass recording fakes.
 struct Services

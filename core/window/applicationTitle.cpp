@@ -4,31 +4,24 @@ namespace leverlab {
 
 namespace {
 
-// The Latin and Cyrillic letters of utf8 in lower or in upper case; every
-// other character stays as it is.
-void appendCase(std::string& out, std::string_view utf8, bool lower)
+// The Latin and Cyrillic capitals of utf8 in lower case; every other
+// character stays as it is.
+void appendLowerCase(std::string& out, std::string_view utf8)
 {
     std::size_t i = 0;
     while (i < utf8.size()) {
         const auto c = static_cast<unsigned char>(utf8[i]);
-        if (lower && c >= 'A' && c <= 'Z') {
+        if (c >= 'A' && c <= 'Z') {
             out.push_back(static_cast<char>(c + ('a' - 'A')));
-            ++i;
-        } else if (!lower && c >= 'a' && c <= 'z') {
-            out.push_back(static_cast<char>(c - ('a' - 'A')));
             ++i;
         } else if ((c == 0xD0 || c == 0xD1) && i + 1 < utf8.size() &&
                    (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
             const auto n = static_cast<unsigned char>(utf8[i + 1]);
             char32_t code = ((c & 0x1Fu) << 6) | (n & 0x3Fu);
-            if (lower && code >= 0x410 && code <= 0x42F)
+            if (code >= 0x410 && code <= 0x42F)
                 code += 0x20; // А to Я
-            else if (lower && code >= 0x400 && code <= 0x40F)
+            else if (code >= 0x400 && code <= 0x40F)
                 code += 0x50; // Ѐ to Џ, among them Ё
-            else if (!lower && code >= 0x430 && code <= 0x44F)
-                code -= 0x20;
-            else if (!lower && code >= 0x450 && code <= 0x45F)
-                code -= 0x50;
             out.push_back(static_cast<char>(0xC0 | (code >> 6)));
             out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
             i += 2;
@@ -59,9 +52,8 @@ std::string applicationTitle(std::string_view executablePath)
     if (name.empty())
         return {};
     const std::size_t first = firstCharacterLength(name);
-    std::string title;
-    appendCase(title, name.substr(0, first), false);
-    appendCase(title, name.substr(first), true);
+    std::string title{name.substr(0, first)};
+    appendLowerCase(title, name.substr(first));
     return title;
 }
 

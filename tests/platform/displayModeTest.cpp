@@ -1,6 +1,9 @@
 #include "platform/displayMode.h"
+#include "platform/displayGuardian.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -43,6 +46,56 @@ INSTANTIATE_TEST_SUITE_P(
                     FixedCase{"ZeroRecord", {800, 600}, 0, 0},
                     FixedCase{"LargestRecord", {800, 600}, 65535, 65535}),
     [](const testing::TestParamInfo<FixedCase>& info) { return info.param.name; });
+
+// What the guardian does when the program has ended without setting the
+// display back: only the program's own switch is undone.
+struct UnseenEndCase
+{
+    const char* name;
+    ScreenSize saved;
+    ScreenSize now;
+    bool setsBack;
+};
+
+class UnseenEndTest : public testing::TestWithParam<UnseenEndCase>
+{
+};
+
+TEST_P(UnseenEndTest, SetsTheSavedModeBackOnlyOverTheLabMode)
+{
+    class Display final : public DisplayMode
+    {
+    public:
+        explicit Display(ScreenSize size) : size_(size) {}
+        ScreenSize primarySize() override { return size_; }
+        void request(const DisplayModeRecord& record) override { requests.push_back(record); }
+        std::vector<DisplayModeRecord> requests;
+
+    private:
+        ScreenSize size_;
+    };
+    const UnseenEndCase& c = GetParam();
+    Display display(c.now);
+    restoreAfterUnseenEnd(display, c.saved, {1600, 900});
+    if (!c.setsBack) {
+        EXPECT_TRUE(display.requests.empty());
+        return;
+    }
+    ASSERT_EQ(display.requests.size(), 1u);
+    EXPECT_EQ(display.requests[0],
+              makeDisplayModeRecord(static_cast<std::uint16_t>(c.saved.width),
+                                    static_cast<std::uint16_t>(c.saved.height)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, UnseenEndTest,
+    testing::Values(UnseenEndCase{"SwitchedDisplayGoesBack", {1920, 1080}, {1600, 900}, true},
+                    UnseenEndCase{"SmallerSavedModeGoesBack", {1366, 768}, {1600, 900}, true},
+                    UnseenEndCase{"SwitchThatNeverTookEffect", {1920, 1080}, {1920, 1080}, false},
+                    UnseenEndCase{"StartedInTheLabMode", {1600, 900}, {1600, 900}, false},
+                    UnseenEndCase{"ModeChosenSinceIsKept", {1920, 1080}, {1280, 720}, false},
+                    UnseenEndCase{"NoSavedMode", {0, 0}, {1600, 900}, false}),
+    [](const testing::TestParamInfo<UnseenEndCase>& info) { return info.param.name; });
 
 TEST(X11DisplayModeFactory, NoServerAtTheNameGivesNoDisplay)
 {

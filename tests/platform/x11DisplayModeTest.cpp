@@ -1,10 +1,14 @@
 // The XRandR switch against a real X server (the dummy video driver, started
 // by withXorg.sh at 1920x1080). Each check looks at the screen through a new
 // connection, as another program would see it.
+#include "platform/displayGuardian.h"
 #include "platform/displayMode.h"
 #include "platform/startupScale.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cerrno>
 
 #include <cstdint>
 #include <vector>
@@ -101,6 +105,52 @@ TEST(X11DisplayMode, DesktopFactsAreTheXftDpiTheWorkAreaAndTheModes)
     ASSERT_TRUE(facts);
     EXPECT_EQ(facts->workArea.width, 0);
     EXPECT_DOUBLE_EQ(facts->factor, 1.0);
+}
+
+// Waits until the guardian, the test's one child, has ended.
+void waitForGuardian()
+{
+    int status = 0;
+    while (::waitpid(-1, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+void expectScreen(ScreenSize expected)
+{
+    const ScreenSize screen = screenSeenByOthers();
+    EXPECT_EQ(screen.width, expected.width);
+    EXPECT_EQ(screen.height, expected.height);
+}
+
+// The link ended without a release, as when the program is killed: the
+// guardian sets the display back. Released, it ends and leaves the display.
+TEST(X11DisplayMode, GuardianSetsTheDisplayBackUnlessReleased)
+{
+    const auto display = makeX11DisplayMode();
+    ASSERT_NE(display, nullptr);
+    for (const bool released : {false, true}) {
+        SCOPED_TRACE(released ? "released" : "link ended");
+        DisplayGuardian guardian = startDisplayGuardian(kLab);
+        ASSERT_TRUE(guardian.watching());
+        display->request(makeDisplayModeRecord(1600, 900));
+        if (released)
+            guardian.release();
+        else
+            guardian = DisplayGuardian();
+        waitForGuardian();
+        expectScreen(released ? kLab : kFullHd);
+        display->request(makeDisplayModeRecord(1920, 1080));
+    }
+}
+
+TEST(X11DisplayMode, NoGuardianForADisplayInTheLabModeAlready)
+{
+    const auto display = makeX11DisplayMode();
+    ASSERT_NE(display, nullptr);
+    display->request(makeDisplayModeRecord(1600, 900));
+    EXPECT_FALSE(startDisplayGuardian(kLab).watching());
+    display->request(makeDisplayModeRecord(1920, 1080));
+    expectScreen(kFullHd);
 }
 
 TEST(X11DisplayModeWithout1600x900, RequestIsRefusedSilently)

@@ -23,7 +23,7 @@ xorg_start "$here/xorg-dummy.conf"
 
 start_lesson "$program"
 [[ $(screen_size) == 1600x900 ]] || fail "the lesson runs at $(screen_size), not 1600x900"
-readonly BOX_NAME='^Leverlab$' # the application's title, the title of its message boxes
+readonly BOX_NAME='^leverlab$' # the application's title, the title of its message boxes
 
 box_gone() {
     [[ -z $(xdotool search --onlyvisible --name "$BOX_NAME" 2>/dev/null) ]]

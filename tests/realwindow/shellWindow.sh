@@ -29,6 +29,9 @@ start_program "$leverlab"
 window=$(program_window) || fail "no window of the program appeared"
 name=$(window_name "$window")
 [[ $name == "$TITLE_START"*")" ]] || fail "caption is '$name'"
+# The application's title names the program's windows for the task bar.
+wm_class=$(xprop -id "$window" WM_CLASS)
+[[ $wm_class == 'WM_CLASS(STRING) = "leverlab", "leverlab"' ]] || fail "the window's class is $wm_class"
 
 expected_mode=1600x900
 [[ $case_ == no-lab-mode ]] && expected_mode=1920x1080

@@ -18,16 +18,6 @@ openbox_start
 
 readonly TOLERANCE=2
 
-# absolute_geometry ID: "X Y WIDTH HEIGHT" of the window, X and Y on the screen.
-absolute_geometry() {
-    xwininfo -id "$1" | awk '
-        /Absolute upper-left X:/ { x = $NF }
-        /Absolute upper-left Y:/ { y = $NF }
-        /^ *Width:/ { w = $NF }
-        /^ *Height:/ { h = $NF }
-        END { print x, y, w, h }'
-}
-
 # frame_window ID: the outermost window around the top-level window ID, the
 # child of the root that the window manager has put it in (ID itself when no
 # window manager has reparented it).
@@ -49,8 +39,8 @@ frame_extents() {
 # measure: the frame's and the client area's geometry and the extents now.
 measure() {
     frame=$(frame_window "$window")
-    read -r fx fy fwidth fheight <<<"$(absolute_geometry "$frame")"
-    read -r cx cy cwidth cheight <<<"$(absolute_geometry "$window")"
+    read -r fx fy fwidth fheight <<<"$(window_geometry "$frame")"
+    read -r cx cy cwidth cheight <<<"$(window_geometry "$window")"
     read -r left right top bottom <<<"$(frame_extents "$window")"
     [[ -n $bottom ]]
 }

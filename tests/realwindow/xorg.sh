@@ -59,7 +59,7 @@ xorg_ready() {
 
 xorg_stop() {
     local pid
-    for pid in ${PROGRAM_PID:-} ${WM_PID:-}; do
+    for pid in ${PROGRAM_PID:-} ${WM_PID:-} ${MODE_CHANGES_PID:-}; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
@@ -107,6 +107,33 @@ start_program() {
     PROGRAM_PID=$!
 }
 
+# program_guardian PID: the display guardian that the program PID has started
+# (its child named leverlab-guard); empty when it has started none.
+program_guardian() {
+    { ps -o pid=,comm= --ppid "$1" || true; } | awk '$2 == "leverlab-guard" { print $1 }'
+}
+
+# mode_changes_start MODECHANGES: records every mode that a CRTC is set to from
+# now on, with the modeChanges helper, in the file MODE_CHANGES; the recording
+# stops with the server.
+mode_changes_start() {
+    MODE_CHANGES=$XORG_DIR/modeChanges
+    "$1" >"$MODE_CHANGES" 2>&1 &
+    MODE_CHANGES_PID=$!
+    wait_until 30 grep -qx watching "$MODE_CHANGES" || fail "the mode recording did not start"
+}
+
+# mode_set_count WIDTHxHEIGHT: how often a CRTC has been set to that mode since
+# mode_changes_start.
+mode_set_count() {
+    grep -cx "$1" "$MODE_CHANGES" || true
+}
+
+# now_ms: the time in milliseconds.
+now_ms() {
+    date +%s%3N
+}
+
 # program_window: the id of the lab's window, once it is shown.
 program_window() {
     find_window "Проверка правила равновесия рычага"
@@ -131,6 +158,26 @@ primary_mode() {
     xrandr --current | sed -n 's/^[^ ]* connected primary \([0-9]*x[0-9]*\)+.*/\1/p'
 }
 
+# mode_is WIDTHxHEIGHT: the primary output shows that mode now.
+mode_is() {
+    [[ $(primary_mode) == "$1" ]]
+}
+
+# window_viewable ID: the window is mapped and shown.
+window_viewable() {
+    xwininfo -id "$1" | grep -q 'Map State: IsViewable'
+}
+
+# window_minimised ID: the window manager has the window minimised.
+window_minimised() {
+    xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN
+}
+
+# window_active ID: the window manager names the window as the active one.
+window_active() {
+    [[ $(xprop -root _NET_ACTIVE_WINDOW) == *" $(printf '0x%x' "$1")" ]]
+}
+
 # find_window NAME: the id of the first visible window whose name contains
 # NAME, waiting up to 30 seconds for it to be mapped.
 find_window() {
@@ -144,12 +191,16 @@ _find_window_once() {
     [[ -n $_FOUND_WINDOW ]]
 }
 
-# window_geometry ID: "X Y WIDTH HEIGHT" of the window on the screen. Without a
-# window manager the outer frame of a top-level window is the window itself.
+# window_geometry ID: "X Y WIDTH HEIGHT" of the window, X and Y on the screen
+# (also when a window manager has put it into a frame). Without a window
+# manager the outer frame of a top-level window is the window itself.
 window_geometry() {
-    local X Y WIDTH HEIGHT WINDOW SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "$X $Y $WIDTH $HEIGHT"
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X:/ { x = $NF }
+        /Absolute upper-left Y:/ { y = $NF }
+        /^ *Width:/ { w = $NF }
+        /^ *Height:/ { h = $NF }
+        END { print x, y, w, h }'
 }
 
 # window_name ID: the window's title.
@@ -157,9 +208,14 @@ window_name() {
     xdotool getwindowname "$1"
 }
 
-# click_at X Y: a left click at the screen point (X, Y).
+# click_at X Y: a left click at the screen point (X, Y). The pointer is moved
+# only when it is elsewhere: a synchronous move to where it already is waits
+# for a motion that never comes.
 click_at() {
-    xdotool mousemove --sync "$1" "$2" click 1
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    [[ $X == "$1" && $Y == "$2" ]] || xdotool mousemove --sync "$1" "$2"
+    xdotool click 1
 }
 
 # click_in_window ID X Y: a left click at the point (X, Y) of the window's

@@ -26,7 +26,6 @@ public:
 
     ScreenSize primarySize() override { return size; }
     void request(const DisplayModeRecord& record) override { requests.push_back(record); }
-    bool offers(ScreenSize) override { return false; }
 
     ScreenSize size;
     std::vector<DisplayModeRecord> requests;

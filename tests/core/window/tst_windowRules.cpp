@@ -41,13 +41,14 @@ TEST(ApplicationTitle, IsTheFileNameUpToItsFirstPointWithLaterLettersInLowerCase
         const char* path;
         const char* title;
     } cases[] = {
-        {"leverlab", "Leverlab"},
+        {"leverlab", "leverlab"},
         {"/usr/bin/LEVERLAB.EXE", "Leverlab"},
-        {"C:\\x\\lever.lab.exe", "Lever"},
+        {"C:\\x\\lever.lab.exe", "lever"},
         {"C:\\Program Files/LeverLab/LeverLab.exe", "Leverlab"},
-        {"./leverLAB-2", "Leverlab-2"},
+        {"./leverLAB-2", "leverlab-2"},
         {"/opt/\u0420\u042b\u0427\u0410\u0413.exe", "\u0420\u044b\u0447\u0430\u0433"},
-        {"/opt/\u0440\u044b\u0447\u0430\u0433", "\u0420\u044b\u0447\u0430\u0433"},
+        {"/opt/\u0440\u042b\u0427\u0410\u0413", "\u0440\u044b\u0447\u0430\u0433"},
+        {"/opt/\u0451\u041b\u041a\u0410", "\u0451\u043b\u043a\u0430"},
         {"7zip.EXE", "7zip"},
         {"/usr/bin/.hidden", ""},
         {"/usr/bin/", ""},

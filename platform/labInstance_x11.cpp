@@ -1,0 +1,145 @@
+// One lab per display and user on X11: the selection LEVERLAB_LAB_U<uid> of
+// the display, owned by a window of the lab's own connection, which the
+// server gives up when that connection ends, whatever ends the program. The
+// owner window carries the main window's id in its property LEVERLAB_WINDOW,
+// so that a later start can bring that window to the front.
+#include "platform/labInstance.h"
+
+#include "platform/x11ErrorTrap.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace leverlab {
+
+namespace {
+
+constexpr const char* kWindowProperty = "LEVERLAB_WINDOW";
+
+std::string selectionName()
+{
+    return "LEVERLAB_LAB_U" + std::to_string(::getuid());
+}
+
+// The window named in the owner's property; None when the running lab has
+// not shown its window yet, or its owner window is gone.
+Window announcedWindow(Display* display, Window owner)
+{
+    X11ErrorTrap trap(display);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    Window window = None;
+    if (XGetWindowProperty(display, owner, XInternAtom(display, kWindowProperty, False), 0, 1,
+                           False, XA_WINDOW, &type, &format, &count, &remaining,
+                           &data) == Success &&
+        type == XA_WINDOW && format == 32 && count == 1 && data)
+        window = static_cast<Window>(*reinterpret_cast<unsigned long*>(data));
+    if (data)
+        XFree(data);
+    return window;
+}
+
+bool windowManagerRuns(Display* display)
+{
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None)
+        return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    const bool found =
+        XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                           &type, &format, &count, &remaining, &data) == Success &&
+        type == XA_WINDOW && count == 1;
+    if (data)
+        XFree(data);
+    return found;
+}
+
+// Under a window manager the request to activate the window (it restores a
+// minimised window, raises and focuses it), sent as a user's request, which
+// this start is; without one the window is mapped, raised and focused here.
+void bringToFront(Display* display, Window window)
+{
+    X11ErrorTrap trap(display);
+    const Window root = DefaultRootWindow(display);
+    if (windowManagerRuns(display)) {
+        XEvent event = {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 2; // the request comes from the user
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    } else {
+        XMapRaised(display, window);
+        XSync(display, False);
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    }
+}
+
+class X11Lab final : public LabInstance
+{
+public:
+    X11Lab(Display* display, Window owner) : display_(display), owner_(owner) {}
+    ~X11Lab() override { XCloseDisplay(display_); }
+    X11Lab(const X11Lab&) = delete;
+    X11Lab& operator=(const X11Lab&) = delete;
+
+    void announceWindow(std::uintptr_t nativeWindow) override
+    {
+        const auto window = static_cast<unsigned long>(nativeWindow);
+        X11ErrorTrap trap(display_);
+        XChangeProperty(display_, owner_, XInternAtom(display_, kWindowProperty, False), XA_WINDOW,
+                        32, PropModeReplace, reinterpret_cast<const unsigned char*>(&window), 1);
+    }
+
+private:
+    Display* display_;
+    Window owner_;
+};
+
+} // namespace
+
+LabClaim claimLab(const std::string&)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return {};
+    const Atom selection = XInternAtom(display, selectionName().c_str(), False);
+
+    // Looking for an owner and becoming it is one step for the server: two
+    // starts at the same moment cannot both find the selection free.
+    Window owner = None;
+    XGrabServer(display);
+    const Window running = XGetSelectionOwner(display, selection);
+    if (running == None) {
+        XSetWindowAttributes attributes = {};
+        attributes.override_redirect = True;
+        owner = XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, 0, InputOnly,
+                              CopyFromParent, CWOverrideRedirect, &attributes);
+        XSetSelectionOwner(display, selection, owner, CurrentTime);
+    }
+    XUngrabServer(display);
+    XSync(display, False);
+
+    if (running == None) {
+        if (XGetSelectionOwner(display, selection) == owner)
+            return {std::make_unique<X11Lab>(display, owner), false};
+        XCloseDisplay(display);
+        return {};
+    }
+    if (const Window window = announcedWindow(display, running))
+        bringToFront(display, window);
+    XCloseDisplay(display);
+    return {nullptr, true};
+}
+
+} // namespace leverlab

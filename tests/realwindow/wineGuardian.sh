@@ -1,0 +1,120 @@
+#!/bin/bash
+# wineGuardian.sh LEVERLAB-EXE QT-PREFIX RUNTIME-FOLDER...: the Windows program
+# under Wine on an X server with the dummy driver at 1920x1080 and a window
+# manager (openbox), where Wine's display-mode switch sets the XRandR mode. The Qt DLLs and plugins come from
+# QT-PREFIX, the compiler's run-time DLLs from the RUNTIME-FOLDERs. In one Wine
+# prefix, one after the other:
+#   killed     the program's process killed (SIGKILL): its guardian sets the
+#              display back
+#   taskkill   the program ended by taskkill /f: the same
+#   second     with the lab's window minimised, a second start ends at once
+#              with status 0, leaves the display at 1600x900, and the lab's
+#              window is restored and active; Alt+F4 closes the lab, the
+#              display is 1920x1080 again and the guardian has ended
+set -euo pipefail
+here=$(dirname "$0")
+source "$here/xorg.sh"
+exe=$1
+qt=$2
+shift 2
+
+readonly WINE=/usr/lib/wine/wine64 WINESERVER=/usr/lib/wine/wineserver
+[[ -x $WINE && -x $WINESERVER ]] || xorg_skip "wine64 is not installed (wine64)"
+command -v openbox >/dev/null || xorg_skip "openbox is not installed (openbox)"
+xorg_start "$here/xorg-dummy.conf"
+openbox_start
+trap '"$WINESERVER" -k 2>/dev/null || true; xorg_stop' EXIT
+
+windows_path() {
+    local path=${1//\//\\}
+    echo "Z:$path"
+}
+export WINEPREFIX=$XORG_DIR/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+WINEPATH=$(windows_path "$qt/bin")
+for folder in "$@"; do
+    WINEPATH+=";$(windows_path "$folder")"
+done
+export WINEPATH
+QT_PLUGIN_PATH=$(windows_path "$qt/plugins")
+export QT_PLUGIN_PATH
+"$WINE" wineboot -i >"$XORG_DIR/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$XORG_DIR/wineboot.log")"
+
+readonly NAME=$(basename "$exe")
+PROGRAM_STDERR=$XORG_DIR/stderr
+
+# start_lab: the program started as from the desktop; PROGRAM_PID is the
+# Linux process that runs it.
+start_lab() {
+    "$WINE" "$exe" >"$XORG_DIR/stdout" 2>>"$PROGRAM_STDERR" &
+    PROGRAM_PID=$!
+}
+
+# lab_processes: "PID KIND" for every process of the program in the prefix,
+# the Windows process id in decimal, KIND "lab" or "guardian" (a child of
+# the lab, as Wine's debugger shows the process tree).
+lab_processes() {
+    "$WINE" winedbg --command "info proc" 2>/dev/null \
+        | awk -v name="'$NAME'" '$3 == name { print $1, "lab" } $3 == "\\_" && $4 == name { print $1, "guardian" }' \
+        | while read -r id kind; do echo "$(( 16#$id )) $kind"; done
+}
+
+has_guardian() {
+    lab_processes | grep -q ' guardian$'
+}
+
+no_lab_process() {
+    [[ -z $(lab_processes) ]]
+}
+
+# running_lab: starts the program and waits until it runs with its guardian
+# in the lab's mode.
+running_lab() {
+    start_lab
+    window=$(program_window) || fail "no window of the program appeared"
+    wait_until 30 mode_is 1600x900 || fail "while running: mode $(primary_mode), not 1600x900"
+    wait_until 30 has_guardian || fail "no guardian runs beside the program: $(lab_processes)"
+}
+
+# back_after WHAT: waits for the display to be 1920x1080 again, and for every
+# process of the program to have ended.
+back_after() {
+    local started=$1
+    wait_until 10 mode_is 1920x1080 || fail "$2: the display is at $(primary_mode)"
+    local back=$(now_ms)
+    wait_until 30 no_lab_process || fail "$2: processes of the program remain: $(lab_processes)"
+    echo "$2: the display at 1920x1080 $(( back - started )) ms after the end began"
+}
+
+[[ $(primary_mode) == 1920x1080 ]] || fail "the server is at $(primary_mode), not 1920x1080"
+
+running_lab
+started=$(now_ms)
+kill -KILL "$PROGRAM_PID"
+back_after "$started" killed
+
+running_lab
+lab=$(lab_processes | awk '$2 == "lab" { print $1 }')
+started=$(now_ms)
+"$WINE" taskkill /f /pid "$lab" >/dev/null 2>&1 || fail "taskkill could not end the program ($lab)"
+back_after "$started" taskkill
+
+running_lab
+first=$PROGRAM_PID
+xdotool windowminimize --sync "$window"
+wait_until 10 window_minimised "$window" || fail "the lab's window was not minimised"
+started=$(now_ms)
+start_lab
+wait_until 30 process_gone "$PROGRAM_PID" || fail "the second start runs on"
+status=0
+wait "$PROGRAM_PID" || status=$?
+echo "second: the second start ended after $(( $(now_ms) - started )) ms with status $status"
+(( status == 0 )) || fail "the second start ended with status $status"
+mode_is 1600x900 || fail "the second start left the display at $(primary_mode)"
+wait_until 10 window_active "$window" || fail "the lab's window is not the active window"
+window_minimised "$window" && fail "the lab's window is still minimised"
+PROGRAM_PID=$first
+key_to_window "$window" alt+F4
+wait_program_end || fail "Alt+F4 did not end the program"
+(( PROGRAM_STATUS == 0 )) || fail "the program ended with status $PROGRAM_STATUS"
+back_after "$(now_ms)" second
+echo "passed"

@@ -6,6 +6,8 @@
 #   125-percent  Xft.dpi 120 on 1920x1080 with a 1600x900 mode: the switch to
 #                1600x900 takes place, and the window is drawn at the largest
 #                scale that fits it, 1.05 (1575x840)
+#   125-percent-framed  the same on a desktop whose window manager (openbox)
+#                frames the window: the frame, caption included, is 1575x840
 #   small-screen only a 1366x768 mode, 100 %: the window at 0.9 (1350x720)
 #   large-screen only a 3840x2160 mode, Xft.dpi 192: the window at 2 (3000x1600)
 #   forced-factor only a 3840x2160 mode, 100 %, and Qt's own switches set from
@@ -22,7 +24,8 @@ leverlab=$1
 case_=$2
 
 case $case_ in
-    125-percent)  config=xorg-dummy.conf           dpi=120 screen=1600x900  scale=1.05 ;;
+    125-percent | 125-percent-framed)
+                  config=xorg-dummy.conf           dpi=120 screen=1600x900  scale=1.05 ;;
     small-screen) config=xorg-dummy-1366x768.conf  dpi=    screen=1366x768  scale=0.9 ;;
     large-screen) config=xorg-dummy-3840x2160.conf dpi=192 screen=3840x2160 scale=2 ;;
     forced-factor) config=xorg-dummy-3840x2160.conf dpi= screen=3840x2160 scale=2
@@ -31,6 +34,7 @@ case $case_ in
 esac
 command -v xrdb >/dev/null || xorg_skip "xrdb is not installed (x11-xserver-utils)"
 xorg_start "$here/$config"
+[[ $case_ == *-framed ]] && openbox_start
 before=$(screen_size)
 [[ -n $dpi ]] && echo "Xft.dpi: $dpi" | xrdb -merge
 
@@ -43,10 +47,15 @@ start_program "$leverlab" "${outside[@]}"
 window=$(program_window) || fail "no window of the program appeared"
 [[ $(screen_size) == "$screen" ]] || fail "while running the screen is $(screen_size), not $screen"
 
-read -r x y width height <<<"$(window_geometry "$window")"
 read -r screen_width screen_height <<<"${screen/x/ }"
 expected_width=$(scaled 1500) expected_height=$(scaled 800)
-near "$width" "$expected_width" 1 && near "$height" "$expected_height" 1 \
+# The outer frame (the window itself without a window manager); the program
+# sizes and places it once the window manager has framed the window.
+outer_has_its_size() {
+    read -r x y width height <<<"$(window_geometry "$(frame_window "$window")")"
+    near "$width" "$expected_width" 1 && near "$height" "$expected_height" 1
+}
+wait_until 10 outer_has_its_size \
     || fail "window ${width}x$height; expected ${expected_width}x$expected_height at scale $scale"
 (( x >= 0 && y >= 0 && x + width <= screen_width && y + height <= screen_height )) \
     || fail "window at ($x,$y) size ${width}x$height is not inside the ${screen} screen"
@@ -55,8 +64,8 @@ expected_x=$(( (screen_width - width) / 2 )) expected_y=$(( (screen_height - hei
 near "$x" "$expected_x" 2 && near "$y" "$expected_y" 2 \
     || fail "window at ($x,$y); centred it stands at ($expected_x,$expected_y)"
 
-# "Закрыть" stands at (1270, 720), 200 x 28, in the layout: it is drawn where
-# it is clicked.
+# "Закрыть" stands at (1270, 720), 200 x 28, in the layout's client area: it
+# is drawn where it is clicked.
 close_x=$(scaled 1370) close_y=$(scaled 734)
 expect_screen "$window" "the close button drawn at scale $scale" <<CHECKS
 written $(scaled 1290) $(scaled 724) $(scaled 160) $(scaled 20)  the caption "Закрыть"

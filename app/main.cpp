@@ -1,5 +1,6 @@
 // Leverlab: a virtual laboratory for one physics lesson, in which the pupil
 // verifies the rule of moments on a lever.
+#include "app/commandLine.h"
 #include "platform/calculator.h"
 #include "platform/displayGuardian.h"
 #include "platform/displayMode.h"
@@ -18,6 +19,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 using namespace leverlab;
 
@@ -87,6 +89,11 @@ int main(int argc, char** argv)
     // internal argument.
     if (const auto guardianStatus = runDisplayGuardianIfAsked(argc, argv))
         return *guardianStatus;
+    setProgramIdentity();
+    // --help and --version answer without a display; a wrong argument ends the
+    // program before anything is shown or switched.
+    if (const std::optional<int> exitStatus = answerCommandLine(argc, argv))
+        return *exitStatus;
     // Started where there is no display at all: say so plainly instead of aborting.
     if (!displayReachable()) {
         std::fputs("leverlab: нет экрана, на котором можно показать окно (DISPLAY не задан или "
@@ -110,7 +117,6 @@ int main(int argc, char** argv)
     WindowScale scale = chooseWindowScale();
     TApplication app(argc, argv);
     scale.restoreEnvironment();
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.leverlab.Leverlab"));
     applyLook(app);
 
     auto display = displayModeFor(QGuiApplication::platformName());

@@ -24,12 +24,14 @@ WHITE = (255, 255, 255)
 NEAR_BLACK = 16
 
 
-def svg(name, substitutions=None):
-    """Rasterise src/<name> (after textual substitutions) to an RGBA image."""
+def svg(name, substitutions=None, size=None):
+    """Rasterise src/<name> (after textual substitutions) to an RGBA image,
+    at its own size or scaled to size x size pixels."""
     text = (SRC / name).read_text(encoding="utf-8")
     for key, value in (substitutions or {}).items():
         text = text.replace(key, str(value))
-    png = subprocess.run(["rsvg-convert", "--format=png"], input=text.encode("utf-8"),
+    scale = [f"--width={size}", f"--height={size}"] if size else []
+    png = subprocess.run(["rsvg-convert", "--format=png", *scale], input=text.encode("utf-8"),
                          stdout=subprocess.PIPE, check=True).stdout
     return Image.open(io.BytesIO(png)).convert("RGBA")
 
@@ -206,15 +208,24 @@ def illustration():
 
 # ---------------------------------------------------------------- icon
 
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+
+
 def icon():
-    rgb, _ = flatten(svg("icon.svg"), 0)
-    rgb.save(HERE / "icon48.png", "PNG")
-    (HERE / "icon.ico").write_bytes(ico_24bit(rgb))
+    """The window's 48 x 48 picture, the desktop's icons at every size of the
+    hicolor theme, and the Windows icon file holding them all, each rendered
+    from the drawing at its own size (not scaled from another picture)."""
+    pictures = {}
+    for size in ICON_SIZES:
+        rgb, _ = flatten(svg("icon.svg", size=size), 0)
+        pictures[size] = rgb
+        rgb.save(HERE / f"icon{size}.png", "PNG")
+    (HERE / "icon.ico").write_bytes(ico_file([pictures[s] for s in ICON_SIZES]))
 
 
-def ico_24bit(rgb):
-    """An icon file with one 48 x 48 entry: a 24-bit bitmap and an all-zero
-    AND mask (no transparent pixel)."""
+def ico_bitmap(rgb):
+    """One icon image as a 24-bit bitmap (rows bottom up) with an all-zero AND
+    mask: no transparent pixel."""
     w, h = rgb.size
     px = rgb.load()
     xor = bytearray()
@@ -228,10 +239,29 @@ def ico_24bit(rgb):
     mask_row = ((w + 31) // 32) * 4
     and_mask = b"\0" * (mask_row * h)
     header = struct.pack("<IiiHHIIiiII", 40, w, 2 * h, 1, 24, 0, len(xor) + len(and_mask), 0, 0, 0, 0)
-    image = header + bytes(xor) + and_mask
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", w, h, 0, 0, 1, 24, len(image), 6 + 16)
-    return directory + entry + image
+    return header + bytes(xor) + and_mask
+
+
+def ico_file(pictures):
+    """An icon file with one entry a picture: 24-bit bitmaps up to 128 x 128
+    and the 256 x 256 picture as PNG, the form Windows reads for that size
+    (a width or height of 256 is written as 0 in the directory)."""
+    images = []
+    for rgb in pictures:
+        if rgb.size[0] >= 256:
+            buffer = io.BytesIO()
+            rgb.save(buffer, "PNG")
+            images.append((rgb.size, buffer.getvalue()))
+        else:
+            images.append((rgb.size, ico_bitmap(rgb)))
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    entries, data = b"", b""
+    for (w, h), image in images:
+        entries += struct.pack("<BBBBHHII", w % 256, h % 256, 0, 0, 1, 24, len(image), offset)
+        data += image
+        offset += len(image)
+    return directory + entries + data
 
 
 def main():

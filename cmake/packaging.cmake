@@ -1,8 +1,9 @@
 # Installing Leverlab like any other desktop program: the executable, its
 # desktop entry, its icon in the hicolor theme and its AppStream metainfo, all
-# under one reverse-DNS id; and the Debian package that CPack builds from them.
+# under one reverse-DNS id, its manual pages, licence and changelog; and the
+# Debian and RPM packages that CPack builds from them.
 #   cmake --install build/default --prefix /usr
-#   (cd build/default && cpack -G DEB)
+#   cmake --preset package && cmake --build --preset package && (cd build/package && cpack)
 
 # On Windows: the portable folder, its ZIP and the installer instead.
 if(WIN32)
@@ -19,6 +20,15 @@ set(LEVERLAB_PACKAGING_DIR "${PROJECT_SOURCE_DIR}/packaging")
 # itself ($ORIGIN/../lib); here every library it links is the system's own.
 set_target_properties(leverlab PROPERTIES INSTALL_RPATH "")
 install(TARGETS leverlab RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the packages' one) also drops the compiler's
+# identification notes, as the distributions' own packages do.
+if(CMAKE_OBJCOPY)
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/leverlab\")
+        endif()")
+endif()
 
 install(FILES "${LEVERLAB_PACKAGING_DIR}/${LEVERLAB_APP_ID}.desktop"
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -26,16 +36,50 @@ install(FILES "${LEVERLAB_PACKAGING_DIR}/${LEVERLAB_APP_ID}.metainfo.xml"
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The desktop names the icon by the id, so the files are renamed on the way:
-# the 48 x 48 picture the window shows, and the drawing it is rendered from.
-install(FILES "${PROJECT_SOURCE_DIR}/assets/icon48.png"
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps
-    RENAME ${LEVERLAB_APP_ID}.png)
+# the pictures rendered at each size of the hicolor theme, and the drawing
+# they are rendered from.
+foreach(size 16 24 32 48 64 128 256)
+    install(FILES "${PROJECT_SOURCE_DIR}/assets/icon${size}.png"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+        RENAME ${LEVERLAB_APP_ID}.png)
+endforeach()
 install(FILES "${PROJECT_SOURCE_DIR}/assets/src/icon.svg"
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
     RENAME ${LEVERLAB_APP_ID}.svg)
 
-# The Debian package: leverlab_<version>_<arch>.deb, installed under /usr.
-set(CPACK_GENERATOR DEB)
+# The licence in Debian's machine-readable form, the changelog and the manual
+# pages (English, and Russian under ru/), the last two gzipped as the
+# distributions ship them: best compression, no name or time in the header,
+# so that the same source gives the same bytes.
+set(LEVERLAB_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/leverlab)
+install(FILES "${LEVERLAB_PACKAGING_DIR}/copyright" DESTINATION ${LEVERLAB_DOC_DIR})
+find_program(GZIP gzip REQUIRED)
+set(packagingOut "${PROJECT_BINARY_DIR}/packaging")
+set(gzipped "${packagingOut}/changelog.gz")
+add_custom_command(OUTPUT "${packagingOut}/changelog.gz"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${packagingOut}"
+    COMMAND ${GZIP} -9nc "${LEVERLAB_PACKAGING_DIR}/changelog" > "${packagingOut}/changelog.gz"
+    DEPENDS "${LEVERLAB_PACKAGING_DIR}/changelog" VERBATIM)
+foreach(page leverlab.1 leverlab.ru.1)
+    configure_file("${LEVERLAB_PACKAGING_DIR}/${page}.in" "${packagingOut}/${page}" @ONLY)
+    add_custom_command(OUTPUT "${packagingOut}/${page}.gz"
+        COMMAND ${GZIP} -9nc "${packagingOut}/${page}" > "${packagingOut}/${page}.gz"
+        DEPENDS "${packagingOut}/${page}" VERBATIM)
+    list(APPEND gzipped "${packagingOut}/${page}.gz")
+endforeach()
+add_custom_target(leverlab_packaging_docs ALL DEPENDS ${gzipped})
+install(FILES "${packagingOut}/changelog.gz" DESTINATION ${LEVERLAB_DOC_DIR})
+install(FILES "${packagingOut}/leverlab.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES "${packagingOut}/leverlab.ru.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1
+    RENAME leverlab.1.gz)
+
+# The Debian and the RPM package, both from the install rules above, under
+# /usr. The Debian version is the program's own (a native package: the
+# packaging is kept and released with the program, so there is no separate
+# packaging revision and the changelog is changelog.gz); RPM counts its
+# builds of one version in the release, 1.
+#   leverlab_<version>_<arch>.deb, leverlab-<version>-1.<arch>.rpm
+set(CPACK_GENERATOR DEB RPM)
 set(CPACK_PACKAGE_NAME leverlab)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Leverlab developers")
@@ -70,5 +114,31 @@ endif()
 
 # The calculator button starts the first desktop calculator it finds.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-calculator | kcalc | mate-calc | galculator | qalculate-gtk | x11-apps")
+
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_RELEASE 1)
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_GROUP "Amusements/Teaching/Physics")
+set(CPACK_RPM_PACKAGE_SUMMARY "Virtual physics lab: the rule of moments on a lever")
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
+# No /usr/lib/.build-id links: they would be the only files outside the
+# program's own places, and the debugging symbols are not shipped.
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define _build_id_links none")
+# rpmbuild finds the libraries by their sonames; the font is named by the
+# family that the RPM distributions' font packages provide, whatever their
+# package is called there.
+set(CPACK_RPM_PACKAGE_AUTOREQPROV ON)
+set(CPACK_RPM_PACKAGE_REQUIRES "font(liberationsans)")
+# The package owns its files and its own folder, not the shared folders the
+# system's packages own.
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+    /usr/share/applications /usr/share/metainfo /usr/share/man /usr/share/man/man1
+    /usr/share/man/ru /usr/share/man/ru/man1 /usr/share/icons /usr/share/icons/hicolor
+    /usr/share/icons/hicolor/scalable /usr/share/icons/hicolor/scalable/apps)
+foreach(size 16 24 32 48 64 128 256)
+    list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+        /usr/share/icons/hicolor/${size}x${size} /usr/share/icons/hicolor/${size}x${size}/apps)
+endforeach()
 
 include(CPack)

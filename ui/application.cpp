@@ -4,7 +4,11 @@
 #include "ui/messageBoxes.h"
 #include "ui/paintBelowOne.h"
 
+#include <QFontMetrics>
+#include <QScreen>
 #include <QStyleFactory>
+
+#include <algorithm>
 
 #include <exception>
 
@@ -32,7 +36,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 void TApplication::handleException(const std::exception& e)
 {
     if (m_boxes)
-        m_boxes->showError(QString::fromStdString(errorBoxText(e.what())));
+        m_boxes->showError(errorBoxMessage(e));
 }
 
 bool reportHandlerError(const std::exception& e)
@@ -42,6 +46,23 @@ bool reportHandlerError(const std::exception& e)
         return false;
     app->handleException(e);
     return true;
+}
+
+QString errorBoxMessage(const std::exception& e)
+{
+    // The quoted text at most 60 average characters wide, and never wider than
+    // half the screen: the rest of the message and the box's frame fit beside
+    // it, and the box wraps what is longer at its spaces.
+    const QFontMetrics metrics(QApplication::font("QMessageBox"));
+    int most = 60 * metrics.averageCharWidth();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        most = std::min(most, screen->availableGeometry().width() / 2);
+    const ShownWidth width{[&metrics](std::string_view utf8) {
+                               return metrics.horizontalAdvance(
+                                   QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+                           },
+                           most};
+    return QString::fromStdString(errorBoxText(e, width));
 }
 
 void applyLook(QApplication& app)

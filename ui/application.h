@@ -49,6 +49,10 @@ template <class Handler> void runHandler(Handler&& handler)
     }
 }
 
+// The error box's text for an error: the cell text of a conversion error
+// quoted so that the box fits the primary screen, measured in the boxes' font.
+QString errorBoxMessage(const std::exception& e);
+
 // Applies the look the layout is drawn for: the platform-neutral style and a
 // white window.
 void applyLook(QApplication& app);

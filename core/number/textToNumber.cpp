@@ -34,8 +34,16 @@
 
 namespace leverlab {
 
+std::string convertErrorMessage(std::string_view utf8Quoted)
+{
+    std::string message = "'";
+    message += utf8Quoted;
+    message += "' is not a valid floating point value";
+    return message;
+}
+
 ConvertError::ConvertError(const std::string& utf8Text)
-    : std::runtime_error("'" + utf8Text + "' is not a valid floating point value")
+    : std::runtime_error(convertErrorMessage(utf8Text)), m_text(utf8Text)
 {
 }
 

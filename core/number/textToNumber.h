@@ -9,11 +9,19 @@
 
 namespace leverlab {
 
-// Raised for a text that is no number; the message quotes the whole text.
+// The conversion error's message for a text, quoted as given.
+std::string convertErrorMessage(std::string_view utf8Quoted);
+
+// Raised for a text that is no number; the message quotes the whole text. The
+// text itself is kept as well, whatever it holds (what() ends at a NUL).
 class ConvertError : public std::runtime_error
 {
 public:
     explicit ConvertError(const std::string& utf8Text);
+    const std::string& text() const { return m_text; }
+
+private:
+    std::string m_text;
 };
 
 // utf8Text: the cell text. separator: the decimal separator of the user's

@@ -201,7 +201,8 @@ private Q_SLOTS:
     void levelBarAndFulcrum();
     void shadowCorners();
     void illustrationIsBaselineJpeg();
-    void iconIsOpaque24Bit();
+    void icons_data();
+    void icons();
 };
 
 void tst_pictures::gifContainer_data()
@@ -432,50 +433,80 @@ void tst_pictures::illustrationIsBaselineJpeg()
     QCOMPARE(QImage(assetPath(QStringLiteral("illustration.jpg"))).size(), QSize(237, 150));
 }
 
-// icon48.png: 48 x 48 RGB, 8 bits a channel, no alpha; icon.ico holds the same
-// picture as a 48 x 48 24-bit bitmap with an all-zero mask; a light frame.
-void tst_pictures::iconIsOpaque24Bit()
+// iconN.png: N x N RGB, 8 bits a channel, no alpha, for every size of the
+// desktop's icon theme; from 48 px up the light frame spans the outer pixels.
+// icon.ico holds the same pictures, one entry a size: 24-bit bitmaps with an
+// all-zero mask, and the 256 px one as PNG (its size written as 0).
+void tst_pictures::icons_data()
 {
-    const QByteArray png = readAsset(QStringLiteral("icon48.png"));
+    QTest::addColumn<int>("size");
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        QTest::addRow("%d px", size) << size;
+}
+
+void tst_pictures::icons()
+{
+    QFETCH(int, size);
+    const QString name = QStringLiteral("icon%1.png").arg(size);
+    const QByteArray png = readAsset(name);
     QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
-    QCOMPARE(png.mid(16, 8), QByteArray::fromHex("0000003000000030"));
+    QCOMPARE(png.mid(16, 8).toHex(),
+             (QByteArray::number(size, 16).rightJustified(8, '0')).repeated(2));
     QCOMPARE(byteAt(png, 24), 8u);
     QCOMPARE(byteAt(png, 25), 2u);
-    const QImage icon =
-        QImage(assetPath(QStringLiteral("icon48.png"))).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(icon.size(), QSize(48, 48));
-    for (int i = 0; i < 48; ++i) {
-        for (const QPoint p : {QPoint(i, 0), QPoint(i, 47), QPoint(0, i), QPoint(47, i)})
-            QVERIFY2(qGray(icon.pixel(p)) >= 200, "the frame is not light");
+    const QImage icon = QImage(assetPath(name)).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(icon.size(), QSize(size, size));
+    if (size >= 48) {
+        for (int i = 0; i < size; ++i) {
+            for (const QPoint p :
+                 {QPoint(i, 0), QPoint(i, size - 1), QPoint(0, i), QPoint(size - 1, i)})
+                QVERIFY2(qGray(icon.pixel(p)) >= 200, "the frame is not light");
+        }
     }
 
     const QByteArray ico = readAsset(QStringLiteral("icon.ico"));
     QCOMPARE(le16(ico, 0), 0u);
     QCOMPARE(le16(ico, 2), 1u);
-    std::optional<qsizetype> bitmap;
+    QCOMPARE(le16(ico, 4), 7u);
+    std::optional<qsizetype> at;
+    qsizetype length = 0;
     for (unsigned n = 0; n < le16(ico, 4); ++n) {
         const qsizetype entry = 6 + 16 * qsizetype(n);
-        if (byteAt(ico, entry) == 48 && byteAt(ico, entry + 1) == 48 && le16(ico, entry + 6) == 24)
-            bitmap = qsizetype(le32(ico, entry + 12));
+        if (byteAt(ico, entry) == unsigned(size % 256) &&
+            byteAt(ico, entry + 1) == unsigned(size % 256) && le16(ico, entry + 6) == 24) {
+            at = qsizetype(le32(ico, entry + 12));
+            length = qsizetype(le32(ico, entry + 8));
+        }
     }
-    QVERIFY2(bitmap, "no 48 x 48 24-bit entry");
-    const qsizetype header = *bitmap;
+    QVERIFY2(at, "no 24-bit entry of this size");
+    if (size == 256) {
+        const QByteArray entryPng = ico.mid(*at, length);
+        QCOMPARE(entryPng.left(8), QByteArray("\x89PNG\r\n\x1a\n"));
+        QCOMPARE(QImage::fromData(entryPng).convertToFormat(QImage::Format_RGB32), icon);
+        return;
+    }
+    const qsizetype header = *at;
     QCOMPARE(le32(ico, header), 40u);
-    QCOMPARE(le32(ico, header + 4), 48u);
-    QCOMPARE(le32(ico, header + 8), 96u);
+    QCOMPARE(le32(ico, header + 4), unsigned(size));
+    QCOMPARE(le32(ico, header + 8), unsigned(2 * size));
     QCOMPARE(le16(ico, header + 14), 24u);
     QCOMPARE(le32(ico, header + 16), 0u);
+    const qsizetype rowBytes = (size * 3 + 3) / 4 * 4;
+    const qsizetype maskRow = (size + 31) / 32 * 4;
     const qsizetype pixels = header + 40;
-    const qsizetype mask = pixels + 48 * 48 * 3;
-    QCOMPARE(ico.size(), mask + 48 * 8);
-    QVERIFY(std::all_of(ico.begin() + mask, ico.end(), [](char b) { return b == 0; }));
-    for (int y = 0; y < 48; ++y) {
-        for (int x = 0; x < 48; ++x) {
-            const qsizetype at = pixels + (47 - y) * 48 * 3 + x * 3;
-            const QRgb fromIco = qRgb(byteAt(ico, at + 2), byteAt(ico, at + 1), byteAt(ico, at));
+    const qsizetype mask = pixels + rowBytes * size;
+    QCOMPARE(length, 40 + rowBytes * size + maskRow * size);
+    QVERIFY(std::all_of(ico.begin() + mask, ico.begin() + mask + maskRow * size,
+                        [](char b) { return b == 0; }));
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const qsizetype p = pixels + (size - 1 - y) * rowBytes + x * 3;
+            const QRgb fromIco = qRgb(byteAt(ico, p + 2), byteAt(ico, p + 1), byteAt(ico, p));
             if (fromIco != icon.pixel(x, y))
-                QFAIL(qPrintable(
-                    QStringLiteral("icon.ico differs from icon48.png at (%1, %2)").arg(x).arg(y)));
+                QFAIL(qPrintable(QStringLiteral("icon.ico differs from %1 at (%2, %3)")
+                                     .arg(name)
+                                     .arg(x)
+                                     .arg(y)));
         }
     }
 }

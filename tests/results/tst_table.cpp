@@ -2,6 +2,7 @@
 // hung by clicks, cells filled by typing and pasting, the buttons clicked. The
 // test runs under the program's own application object, so errors that leave a
 // handler reach the error box as they do in the program.
+#include "tests/support/boxWatch.h"
 #include "tests/support/fakes.h"
 #include "ui/application.h"
 #include "ui/messageBoxes.h"
@@ -25,6 +26,8 @@
 #include <stdexcept>
 
 using namespace leverlab;
+using leverlab::testing::BoxSeen;
+using leverlab::testing::closeNextBox;
 using leverlab::testing::RecordingCalculator;
 using leverlab::testing::RecordingDisplayMode;
 using leverlab::testing::RecordingMessageBoxes;
@@ -659,47 +662,6 @@ void tst_table::reset()
     QCOMPARE(f.lever().ravn, kBalanced);
     QVERIFY(f.Lbl_prav1->text().isEmpty());
 }
-
-namespace {
-
-struct BoxSeen
-{
-    bool found = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    Qt::TextFormat format = Qt::AutoText;
-    QStringList buttons;
-    QPoint centre;
-};
-
-// Watches for the application's modal box, notes what it shows and presses
-// its OK button.
-void closeNextBox(BoxSeen& seen)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, &seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        seen.found = true;
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        seen.icon = box->icon();
-        seen.format = box->textFormat();
-        for (QAbstractButton* b : box->buttons())
-            seen.buttons << b->text();
-        const QRect outer = box->frameGeometry();
-        seen.centre = outer.topLeft() + QPoint(outer.width() / 2, outer.height() / 2);
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            QTest::mouseClick(ok, Qt::LeftButton);
-        timer->deleteLater();
-    });
-    timer->start();
-}
-
-} // namespace
 
 void tst_table::realBoxes_data()
 {

@@ -3,7 +3,6 @@
 // A small model of what each event must do runs beside the window, and after
 // every event everything that follows from the weights, the selection, the
 // check box, the page and the verdicts is compared with it.
-#include "core/answer/errorMessage.h"
 #include "core/answer/rowVerdict.h"
 #include "core/lever/leverState.h"
 #include "core/number/textToNumber.h"
@@ -558,7 +557,7 @@ bool tst_randomUse::checkRow(int row)
             break;
         }
     } catch (const std::exception& e) {
-        const QString message = QString::fromStdString(errorBoxText(e.what()));
+        const QString message = errorBoxMessage(e);
         m_model.errors << message;
         ++m_outcomes[message == QStringLiteral("Floating point overflow.") ? Overflow : NoNumber];
     }

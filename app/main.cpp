@@ -5,6 +5,7 @@
 #include "platform/displayGuardian.h"
 #include "platform/displayMode.h"
 #include "platform/labInstance.h"
+#include "platform/startupScale.h"
 #include "platform/startupShow.h"
 #include "platform/terminationSignals.h"
 #include "ui/application.h"
@@ -112,7 +113,10 @@ int main(int argc, char** argv)
             return 0;
         guardian = startDisplayGuardian({kLabModeWidth, kLabModeHeight});
     }
+    // The scale of the whole window, decided before Qt reads its switches.
+    WindowScale scale = chooseWindowScale();
     TApplication app(argc, argv);
+    scale.restoreEnvironment();
     applyLook(app);
 
     auto display = displayModeFor(QGuiApplication::platformName());

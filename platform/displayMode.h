@@ -22,6 +22,9 @@ public:
     virtual ScreenSize primarySize() = 0;
     // Asks for the mode of the record's width and height on the primary display.
     virtual void request(const DisplayModeRecord& record) = 0;
+    // Whether the primary display has a mode of this size, so that a request
+    // for it can succeed; a display that cannot be switched offers none.
+    virtual bool offers(ScreenSize) { return false; }
 };
 
 // X11 through XRandR on the given display connection name (nullptr: $DISPLAY);

@@ -1,6 +1,7 @@
 // The factories of the display-mode switches that this build does not carry:
 // they find no display, so the caller falls back to the fixed display.
 #include "platform/displayMode.h"
+#include "platform/startupScale.h"
 
 namespace leverlab {
 
@@ -11,10 +12,22 @@ std::unique_ptr<DisplayMode> makeX11DisplayMode(const char*)
 }
 #endif
 
+#ifndef LEVERLAB_HAVE_X11
+std::optional<DesktopFacts> readX11DesktopFacts(ScreenSize)
+{
+    return std::nullopt;
+}
+#endif
+
 #ifndef _WIN32
 std::unique_ptr<DisplayMode> makeWindowsDisplayMode()
 {
     return nullptr;
+}
+
+std::optional<DesktopFacts> readWindowsDesktopFacts(ScreenSize)
+{
+    return std::nullopt;
 }
 #endif
 

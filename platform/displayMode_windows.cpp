@@ -33,6 +33,18 @@ public:
         std::memcpy(&mode, record.data(), sizeof mode);
         ChangeDisplaySettingsA(&mode, 0);
     }
+
+    bool offers(ScreenSize size) override
+    {
+        DEVMODEA mode{};
+        mode.dmSize = sizeof mode;
+        for (DWORD i = 0; EnumDisplaySettingsA(nullptr, i, &mode); ++i) {
+            if (static_cast<int>(mode.dmPelsWidth) == size.width &&
+                static_cast<int>(mode.dmPelsHeight) == size.height)
+                return true;
+        }
+        return false;
+    }
 };
 
 } // namespace

@@ -64,6 +64,21 @@ public:
         switchPrimary(recordWidth(record), recordHeight(record));
     }
 
+    bool offers(ScreenSize size) override
+    {
+        X11ErrorTrap trap(display_);
+        Resources resources{XRRGetScreenResourcesCurrent(display_, root())};
+        if (!resources)
+            return false;
+        Output output = primaryOutput(*resources);
+        if (!output)
+            return false;
+        Crtc crtc{XRRGetCrtcInfo(display_, resources.get(), output->crtc)};
+        return crtc && crtc->mode != None &&
+               findMode(*resources, *output, crtc->rotation, static_cast<unsigned>(size.width),
+                        static_cast<unsigned>(size.height)) != None;
+    }
+
 private:
     Window root() const { return DefaultRootWindow(display_); }
 

@@ -2,6 +2,7 @@
 
 #include "core/answer/errorMessage.h"
 #include "ui/messageBoxes.h"
+#include "ui/paintBelowOne.h"
 
 #include <QFontMetrics>
 #include <QScreen>
@@ -24,6 +25,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
+        const PaintBelowOne belowOne(receiver, event);
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
         handleException(e);

@@ -9,6 +9,8 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace leverlab {
 
 namespace {
@@ -176,8 +178,13 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent)
     setGridStyle(Qt::SolidLine);
     setWordWrap(false);
 
+    // A one-pixel frame in the text colour around the cells (drawn by
+    // event(), see there); the cells lie on the window's white, which shows
+    // through: a fill of their own would, on a screen scaled below 1, cover
+    // the frame's line where the two meet in one device pixel.
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
+    viewport()->setAutoFillBackground(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAutoScroll(false);
@@ -262,6 +269,30 @@ void TStringGrid::inputMethodEvent(QInputMethodEvent* e)
         return;
     }
     QTableWidget::inputMethodEvent(e);
+}
+
+bool TStringGrid::event(QEvent* e)
+{
+    if (e->type() == QEvent::Paint) {
+        // The frame, which is all the grid itself draws (the cells are the
+        // viewport's). In device pixels from the grid's corners rounded as the
+        // repaint rounds its clip, one logical pixel thick (at least one
+        // device pixel), so that at any scale it lies at the grid's drawn edge.
+        QPainter p(this);
+        const QTransform toDevice = p.deviceTransform();
+        const QPoint topLeft = toDevice.map(QPointF(0, 0)).toPoint();
+        const QPoint end = toDevice.map(QPointF(width(), height())).toPoint();
+        const int line = std::max(1, qRound(toDevice.m11()));
+        p.setTransform(toDevice.inverted(), true);
+        const QColor colour = palette().color(QPalette::WindowText);
+        const QRect edge(topLeft, end - QPoint(1, 1));
+        p.fillRect(QRect(edge.left(), edge.top(), edge.width(), line), colour);
+        p.fillRect(QRect(edge.left(), edge.bottom() - line + 1, edge.width(), line), colour);
+        p.fillRect(QRect(edge.left(), edge.top(), line, edge.height()), colour);
+        p.fillRect(QRect(edge.right() - line + 1, edge.top(), line, edge.height()), colour);
+        return true;
+    }
+    return QTableWidget::event(e);
 }
 
 void TStringGrid::updateGeometries()

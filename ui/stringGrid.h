@@ -47,6 +47,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void updateGeometries() override;
+    bool event(QEvent* e) override;
 
 private:
     friend class CellDelegate;

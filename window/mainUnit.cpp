@@ -1,6 +1,7 @@
 #include "window/mainUnit.h"
 
 #include "core/window/windowPlacement.h"
+#include "core/window/windowScale.h"
 #include "pages/layoutTables.h"
 #include "platform/calculator.h"
 #include "platform/displayMode.h"
@@ -19,8 +20,8 @@ namespace leverlab {
 
 namespace {
 
-constexpr int kOuterWidth = 1500; // [px], frame and caption included
-constexpr int kOuterHeight = 800; // [px]
+constexpr int kOuterWidth = kLayoutWidth;   // [px], frame and caption included
+constexpr int kOuterHeight = kLayoutHeight; // [px]
 constexpr int kOpenPageWidth = 1225;
 
 template <class T>
@@ -212,8 +213,10 @@ void TmainForm::showEvent(QShowEvent* e)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
+    // The display reports device pixels; the window is placed in logical ones.
     const ScreenSize screen = m_services.display->primarySize();
-    const Point at = centredPosition(screen.width, screen.height, kOuterWidth, kOuterHeight);
+    const Point at = centredPosition(screen.width, screen.height, devicePixelRatioF(), kOuterWidth,
+                                     kOuterHeight);
     m_centredAt = QPoint(at.x, at.y);
     if (!isMaximized())
         move(m_centredAt);

@@ -4,6 +4,7 @@
 // proverka (the equilibrium evaluation) and paint_st (the scene).
 
 #include "core/lever/leverState.h"
+#include "core/window/windowScale.h"
 
 #include <QImage>
 #include <QWidget>
@@ -28,8 +29,8 @@ class TShape;
 class TStringGrid;
 
 // The display mode the lab runs in, requested at start-up.
-inline constexpr std::uint16_t kLabModeWidth = 1600;
-inline constexpr std::uint16_t kLabModeHeight = 900;
+inline constexpr std::uint16_t kLabModeWidth = kRunModeWidth;
+inline constexpr std::uint16_t kLabModeHeight = kRunModeHeight;
 
 // The main window's caption.
 QString mainFormCaption();

@@ -1,6 +1,7 @@
 #include "core/window/windowPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace leverlab {
 
@@ -10,6 +11,20 @@ Point centredPosition(int screenWidth, int screenHeight, int windowWidth, int wi
     // starts at its left or top edge.
     return {std::max(0, (screenWidth - windowWidth) / 2),
             std::max(0, (screenHeight - windowHeight) / 2)};
+}
+
+Point centredPosition(int screenDeviceWidth, int screenDeviceHeight, double scale, int windowWidth,
+                      int windowHeight)
+{
+    if (!(scale > 0))
+        scale = 1;
+    // The screen's size in whole logical pixels; the epsilon keeps an exact
+    // quotient (3840 / 2) from falling a pixel short.
+    const auto logical = [scale](int device) {
+        return static_cast<int>(std::floor(device / scale + 1e-9));
+    };
+    return centredPosition(logical(screenDeviceWidth), logical(screenDeviceHeight), windowWidth,
+                           windowHeight);
 }
 
 } // namespace leverlab

@@ -12,4 +12,10 @@ struct Point
 // Top-left corner of a window centred on the screen, negatives replaced by 0.
 Point centredPosition(int screenWidth, int screenHeight, int windowWidth, int windowHeight);
 
+// The same in one unit when the screen is measured in device pixels and the
+// window, frame included, in logical pixels drawn at `scale` device pixels
+// each: the corner in logical pixels of the screen.
+Point centredPosition(int screenDeviceWidth, int screenDeviceHeight, double scale, int windowWidth,
+                      int windowHeight);
+
 } // namespace leverlab

@@ -3,6 +3,7 @@
 // connection, as another program would see it.
 #include "platform/displayGuardian.h"
 #include "platform/displayMode.h"
+#include "platform/startupScale.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -17,6 +18,9 @@ namespace leverlab {
 // The screen size as a new connection reports it (x11Screen.cpp: the X
 // headers' macros cannot meet the test framework's names).
 ScreenSize screenSeenByOthers();
+// Sets what a desktop sets on the root window: the resource database (as
+// xrdb does) and the work area of one desktop; nullptr and 0 x 0 remove them.
+void setDesktopProperties(const char* resources, int workWidth, int workHeight);
 
 namespace {
 
@@ -74,6 +78,35 @@ TEST(X11DisplayMode, ModeNotOfferedLeavesTheDisplayAsItIs)
               {1920, 1080, kFullHd}});
 }
 
+TEST(X11DisplayMode, OffersTheModesOfThePrimaryOutputOnly)
+{
+    const auto display = makeX11DisplayMode();
+    ASSERT_NE(display, nullptr);
+    EXPECT_TRUE(display->offers(kLab));
+    EXPECT_TRUE(display->offers(kFullHd));
+    EXPECT_FALSE(display->offers({1366, 768}));
+    EXPECT_FALSE(display->offers({900, 1600}));
+}
+
+TEST(X11DisplayMode, DesktopFactsAreTheXftDpiTheWorkAreaAndTheModes)
+{
+    setDesktopProperties("Xft.antialias:\t1\nXft.dpi:\t120\n", 1920, 1040);
+    auto facts = readX11DesktopFacts(kLab);
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(facts->screen.width, 1920);
+    EXPECT_EQ(facts->screen.height, 1080);
+    EXPECT_EQ(facts->workArea.width, 1920);
+    EXPECT_EQ(facts->workArea.height, 1040);
+    EXPECT_DOUBLE_EQ(facts->factor, 1.25);
+    EXPECT_TRUE(facts->offersRunMode);
+
+    setDesktopProperties(nullptr, 0, 0);
+    facts = readX11DesktopFacts(kLab);
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(facts->workArea.width, 0);
+    EXPECT_DOUBLE_EQ(facts->factor, 1.0);
+}
+
 // Waits until the guardian, the test's one child, has ended.
 void waitForGuardian()
 {
@@ -123,6 +156,14 @@ TEST(X11DisplayMode, NoGuardianForADisplayInTheLabModeAlready)
 TEST(X11DisplayModeWithout1600x900, RequestIsRefusedSilently)
 {
     runSteps({{1600, 900, kFullHd}, {1920, 1080, kFullHd}});
+}
+
+TEST(X11DisplayModeWithout1600x900, DoesNotOfferTheLabMode)
+{
+    const auto display = makeX11DisplayMode();
+    ASSERT_NE(display, nullptr);
+    EXPECT_FALSE(display->offers(kLab));
+    EXPECT_TRUE(display->offers(kFullHd));
 }
 
 } // namespace

@@ -18,18 +18,6 @@ openbox_start
 
 readonly TOLERANCE=2
 
-# frame_window ID: the outermost window around the top-level window ID, the
-# child of the root that the window manager has put it in (ID itself when no
-# window manager has reparented it).
-frame_window() {
-    local id=$1 parent
-    while parent=$(xwininfo -id "$id" -children | sed -n 's/^ *Parent window id: //p') \
-          && [[ -n $parent && $parent != *"(the root window)"* ]]; do
-        id=${parent%% *}
-    done
-    echo "$id"
-}
-
 # frame_extents ID: "LEFT RIGHT TOP BOTTOM" of the frame as the window manager
 # announces it on the window; empty while it has not.
 frame_extents() {

@@ -203,6 +203,18 @@ window_geometry() {
         END { print x, y, w, h }'
 }
 
+# frame_window ID: the outermost window around the top-level window ID, the
+# child of the root that the window manager has put it in (ID itself when no
+# window manager has reparented it).
+frame_window() {
+    local id=$1 parent
+    while parent=$(xwininfo -id "$id" -children | sed -n 's/^ *Parent window id: //p') \
+          && [[ -n $parent && $parent != *"(the root window)"* ]]; do
+        id=${parent%% *}
+    done
+    echo "$id"
+}
+
 # window_name ID: the window's title.
 window_name() {
     xdotool getwindowname "$1"

@@ -1,7 +1,9 @@
-// The display-mode record, the application title and the centring of the window.
+// The display-mode record, the application title, the centring of the window
+// and its scale.
 #include "core/window/applicationTitle.h"
 #include "core/window/displayModeRecord.h"
 #include "core/window/windowPlacement.h"
+#include "core/window/windowScale.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,66 @@ TEST(WindowPlacement, CentresAndKeepsTheTopLeftCornerOnTheScreen)
     for (const auto& c : cases)
         EXPECT_EQ(centredPosition(c.sw, c.sh, c.ww, c.wh), c.expected)
             << c.sw << "x" << c.sh << " " << c.ww << "x" << c.wh;
+}
+
+TEST(WindowPlacement, CentresInLogicalPixelsOfTheScreenWhateverTheScale)
+{
+    const struct
+    {
+        int sw, sh;
+        double scale;
+        Point expected;
+    } cases[] = {
+        {1600, 900, 1.0, {50, 50}},  {3840, 2160, 2.0, {210, 140}}, {1366, 768, 0.9, {8, 26}},
+        {1600, 900, 1.05, {11, 28}}, {1920, 1080, 1.25, {18, 32}},  {1366, 768, 1.0, {0, 0}},
+        {1600, 900, 0.0, {50, 50}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(centredPosition(c.sw, c.sh, c.scale, 1500, 800), c.expected)
+            << c.sw << "x" << c.sh << " at " << c.scale;
+}
+
+// Screens of schools and homes, with and without the lab's 1600 x 900 mode,
+// at the desktop factors of 100 % to 250 %.
+TEST(WindowScale, IsTheDesktopFactorWhereTheWindowFitsElseTheLargestThatFits)
+{
+    const struct
+    {
+        const char* what;
+        ScaleInputs in;
+        double expected;
+    } cases[] = {
+        {"1920x1080 switched to 1600x900 at 100 %", {1920, 1080, 0, 0, 1600, 900, 1.0}, 1.0},
+        {"1600x900 at 100 % with a 40 px panel", {1600, 900, 1600, 860, 0, 0, 1.0}, 1.0},
+        {"1600x900 at 100 % with a 120 px panel", {1600, 900, 1600, 780, 0, 0, 1.0}, 0.95},
+        {"1920x1080 switched to 1600x900 at 125 %", {1920, 1080, 0, 0, 1600, 900, 1.25}, 1.05},
+        {"1920x1080 without 1600x900 at 125 %", {1920, 1080, 0, 0, 0, 0, 1.25}, 1.25},
+        {"1920x1080 without 1600x900 at 150 %", {1920, 1080, 0, 0, 0, 0, 1.5}, 1.25},
+        {"1366x768 at 100 %", {1366, 768, 0, 0, 0, 0, 1.0}, 0.9},
+        {"1366x768 at 100 % with a 40 px panel", {1366, 768, 1366, 728, 0, 0, 1.0}, 0.9},
+        {"1366x768 at 125 %", {1366, 768, 0, 0, 0, 0, 1.25}, 0.9},
+        {"1280x1024 at 100 %", {1280, 1024, 0, 0, 0, 0, 1.0}, 0.85},
+        {"1024x768 at 100 %", {1024, 768, 0, 0, 0, 0, 1.0}, 0.65},
+        {"800x600 at 100 %", {800, 600, 0, 0, 0, 0, 1.0}, 0.5},
+        {"3840x2160 at 200 %", {3840, 2160, 0, 0, 0, 0, 2.0}, 2.0},
+        {"3840x2160 at 250 %", {3840, 2160, 0, 0, 0, 0, 2.5}, 2.5},
+        {"3840x2160 at 300 %", {3840, 2160, 0, 0, 0, 0, 3.0}, 2.55},
+        {"3840x2160 switched to 1600x900 at 200 %", {3840, 2160, 0, 0, 1600, 900, 2.0}, 1.05},
+        {"2560x1440 at 175 % with a 48 px panel", {2560, 1440, 2560, 1392, 0, 0, 1.75}, 1.7},
+        {"1920x1080 at 90 % (smaller than the lab)", {1920, 1080, 0, 0, 1600, 900, 0.9}, 0.9},
+        {"no screen size: the desktop's factor", {0, 0, 0, 0, 0, 0, 1.5}, 1.5},
+        {"no desktop factor: 100 %", {1600, 900, 0, 0, 0, 0, 0.0}, 1.0},
+        {"a work area larger than the screen is ignored", {1366, 768, 4000, 4000, 0, 0, 1.0}, 0.9},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(windowScale(c.in), c.expected) << c.what;
+}
+
+TEST(WindowScale, TheAvailableAreaKeepsThePanelsWhenTheScreenIsSwitched)
+{
+    EXPECT_EQ(availableArea({1920, 1080, 1920, 1040, 1600, 900, 1.0}), (Area{1600, 860}));
+    EXPECT_EQ(availableArea({1920, 1080, 1856, 1080, 0, 0, 1.0}), (Area{1856, 1080}));
+    EXPECT_EQ(availableArea({1920, 1080, 0, 0, 0, 0, 1.0}), (Area{1920, 1080}));
 }
 
 } // namespace

@@ -1,0 +1,111 @@
+#include "platform/startupScale.h"
+
+#include "core/window/windowScale.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace leverlab {
+
+namespace {
+
+std::optional<std::string> environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void setEnvironment(const char* name, const std::optional<std::string>& value)
+{
+#ifdef _WIN32
+    _putenv_s(name, value ? value->c_str() : "");
+#else
+    if (value)
+        setenv(name, value->c_str(), 1);
+    else
+        unsetenv(name);
+#endif
+}
+
+// A positive number, or nothing.
+std::optional<double> positive(const std::optional<std::string>& text)
+{
+    if (!text)
+        return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(text->c_str(), &end);
+    if (end == text->c_str() || !(value > 0))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<DesktopFacts> readDesktopFacts(ScreenSize runMode)
+{
+#ifdef _WIN32
+    return readWindowsDesktopFacts(runMode);
+#else
+    // The X11 desktop only where Qt will take the xcb platform: asked for, or
+    // not asked otherwise and not a Wayland session.
+    const auto platform = environment("QT_QPA_PLATFORM");
+    const bool xcb = platform
+                         ? std::string_view(*platform).substr(0, 3) == "xcb"
+                         : environment("XDG_SESSION_TYPE") != std::optional<std::string>("wayland");
+    return xcb ? readX11DesktopFacts(runMode) : std::nullopt;
+#endif
+}
+
+WindowScale chooseWindowScale(ScreenSize runMode)
+{
+    if (environment("QT_SCREEN_SCALE_FACTORS"))
+        return {};
+    return chooseWindowScale(readDesktopFacts(runMode), runMode);
+}
+
+WindowScale chooseWindowScale(const std::optional<DesktopFacts>& facts, ScreenSize runMode)
+{
+    WindowScale chosen;
+    if (!facts || environment("QT_SCREEN_SCALE_FACTORS"))
+        return chosen;
+
+    // What Qt would do by itself: the user's factor times the screen's,
+    // unless the user turned the screen's off.
+    const double user = positive(environment("QT_SCALE_FACTOR")).value_or(1.0);
+    const bool screenFactorOff =
+        environment("QT_ENABLE_HIGHDPI_SCALING") == std::optional<std::string>("0");
+    ScaleInputs in;
+    in.screenWidth = facts->screen.width;
+    in.screenHeight = facts->screen.height;
+    in.workWidth = facts->workArea.width;
+    in.workHeight = facts->workArea.height;
+    if (facts->offersRunMode) {
+        in.switchedWidth = runMode.width;
+        in.switchedHeight = runMode.height;
+    }
+    in.desktopFactor = user * (screenFactorOff ? 1.0 : facts->factor);
+    chosen.scale = windowScale(in);
+    chosen.decided = true;
+
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", chosen.scale);
+    const auto set = [&chosen](const char* name, const std::string& value) {
+        chosen.m_saved.emplace_back(name, environment(name));
+        setEnvironment(name, value);
+    };
+    set("QT_ENABLE_HIGHDPI_SCALING", "0");
+    set("QT_SCALE_FACTOR", text);
+    if (!environment("QT_FONT_DPI"))
+        set("QT_FONT_DPI", "96");
+    return chosen;
+}
+
+void WindowScale::restoreEnvironment()
+{
+    for (const auto& [name, value] : m_saved)
+        setEnvironment(name.c_str(), value);
+    m_saved.clear();
+}
+
+} // namespace leverlab

@@ -1,0 +1,59 @@
+#pragma once
+// The scale of the window, chosen once at start before the application object
+// exists, from what the desktop says of the primary screen, and handed to Qt
+// through its own scaling switches.
+
+#include "core/window/windowScale.h"
+#include "platform/displayMode.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace leverlab {
+
+// What the desktop says of its primary screen before the display switch.
+struct DesktopFacts
+{
+    ScreenSize screen;          // [device px]
+    ScreenSize workArea;        // what the panels leave; 0: not told [device px]
+    double factor = 1;          // the desktop's own scale factor (96 dpi = 1)
+    bool offersRunMode = false; // the switch to the lab's mode can succeed
+};
+
+// X11 (XRandR's modes, _NET_WORKAREA, Xft.dpi), Windows (the primary
+// monitor's DPI, work area and modes); nothing where neither is the window
+// system the program will use.
+std::optional<DesktopFacts> readDesktopFacts(ScreenSize runMode);
+std::optional<DesktopFacts> readX11DesktopFacts(ScreenSize runMode);
+std::optional<DesktopFacts> readWindowsDesktopFacts(ScreenSize runMode);
+
+// The scale chosen and the environment as it was, so that programs started
+// from the lab (the calculator) get the user's own settings back.
+class WindowScale
+{
+public:
+    double scale = 1;
+    bool decided = false; // false: Qt is left to scale by its own rules
+
+    // Puts the variables back as they were; Qt has read them by then.
+    void restoreEnvironment();
+
+private:
+    friend WindowScale chooseWindowScale(const std::optional<DesktopFacts>& facts,
+                                         ScreenSize runMode);
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+// Decides the scale for a display switched to runMode and sets Qt's switches
+// so that Qt draws the whole window at it: QT_ENABLE_HIGHDPI_SCALING=0,
+// QT_SCALE_FACTOR=s and QT_FONT_DPI=96 (fonts in points as at 100 %, scaled
+// with everything else). A scale factor the user set from outside
+// (QT_SCALE_FACTOR, with or without Qt's own screen factor) is the wish that
+// the rule keeps where the window fits; QT_SCREEN_SCALE_FACTORS, a list per
+// screen, leaves Qt to its own rules. Call before the application object.
+WindowScale chooseWindowScale(ScreenSize runMode = {kRunModeWidth, kRunModeHeight});
+// The same from facts already read (nothing: Qt is left to its own rules).
+WindowScale chooseWindowScale(const std::optional<DesktopFacts>& facts, ScreenSize runMode);
+
+} // namespace leverlab

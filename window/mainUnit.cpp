@@ -185,8 +185,12 @@ QMargins TmainForm::outerFrame() const
     const QWindow* window = windowHandle();
     if (!window)
         return {};
-    if (const auto frame = systemFrameMargins(reinterpret_cast<void*>(window->winId())))
-        return {frame->left, frame->top, frame->right, frame->bottom};
+    if (const auto frame = systemFrameMargins(reinterpret_cast<void*>(window->winId()))) {
+        // The system counts device pixels; the window is placed in logical ones.
+        const qreal ratio = window->devicePixelRatio();
+        return {qRound(frame->left / ratio), qRound(frame->top / ratio),
+                qRound(frame->right / ratio), qRound(frame->bottom / ratio)};
+    }
     return window->frameMargins();
 }
 

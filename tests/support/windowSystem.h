@@ -35,9 +35,12 @@ inline QString installedFamily(const QString& named)
 inline QRect outerFrameOf(const QWidget& widget)
 {
     if (const QWindow* window = widget.windowHandle()) {
-        if (const auto frame = systemFrameMargins(reinterpret_cast<void*>(window->winId())))
-            return widget.geometry().adjusted(-frame->left, -frame->top, frame->right,
-                                              frame->bottom);
+        if (const auto frame = systemFrameMargins(reinterpret_cast<void*>(window->winId()))) {
+            const qreal ratio = window->devicePixelRatio();
+            return widget.geometry().adjusted(
+                -qRound(frame->left / ratio), -qRound(frame->top / ratio),
+                qRound(frame->right / ratio), qRound(frame->bottom / ratio));
+        }
     }
     return widget.frameGeometry();
 }

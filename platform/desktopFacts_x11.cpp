@@ -5,6 +5,8 @@
 // database, as Qt reads it: 96 dpi is 1).
 #include "platform/startupScale.h"
 
+#include "platform/x11Property.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
@@ -46,33 +48,18 @@ double xftFactor(Display* display)
 ScreenSize workArea(Display* display)
 {
     const Window root = DefaultRootWindow(display);
-    const auto cardinals = [&](const char* name, long count) -> std::unique_ptr<long[]> {
+    const auto cardinals = [&](const char* name, long count) -> std::vector<long> {
         const Atom atom = XInternAtom(display, name, True);
         if (atom == None)
-            return nullptr;
-        Atom type = None;
-        int format = 0;
-        unsigned long items = 0, left = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, root, atom, 0, count, False, XA_CARDINAL, &type, &format,
-                               &items, &left, &data) != Success ||
-            !data)
-            return nullptr;
-        std::unique_ptr<long[]> out;
-        if (format == 32 && items >= static_cast<unsigned long>(count)) {
-            out = std::make_unique<long[]>(count);
-            for (long i = 0; i < count; ++i)
-                out[i] = reinterpret_cast<long*>(data)[i];
-        }
-        XFree(data);
-        return out;
+            return {};
+        return readX11Property(display, root, atom, XA_CARDINAL, count);
     };
     long desktop = 0;
-    if (const auto current = cardinals("_NET_CURRENT_DESKTOP", 1))
+    if (const auto current = cardinals("_NET_CURRENT_DESKTOP", 1); !current.empty())
         desktop = current[0];
     if (desktop < 0 || desktop > 64)
         desktop = 0;
-    if (const auto areas = cardinals("_NET_WORKAREA", 4 * (desktop + 1))) {
+    if (const auto areas = cardinals("_NET_WORKAREA", 4 * (desktop + 1)); !areas.empty()) {
         const long* area = &areas[4 * desktop];
         return {static_cast<int>(area[2]), static_cast<int>(area[3])};
     }

@@ -6,6 +6,7 @@
 #include "platform/labInstance.h"
 
 #include "platform/x11ErrorTrap.h"
+#include "platform/x11Property.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -29,37 +30,16 @@ std::string selectionName()
 Window announcedWindow(Display* display, Window owner)
 {
     X11ErrorTrap trap(display);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, remaining = 0;
-    unsigned char* data = nullptr;
-    Window window = None;
-    if (XGetWindowProperty(display, owner, XInternAtom(display, kWindowProperty, False), 0, 1,
-                           False, XA_WINDOW, &type, &format, &count, &remaining,
-                           &data) == Success &&
-        type == XA_WINDOW && format == 32 && count == 1 && data)
-        window = static_cast<Window>(*reinterpret_cast<unsigned long*>(data));
-    if (data)
-        XFree(data);
-    return window;
+    const auto window =
+        readX11Property(display, owner, XInternAtom(display, kWindowProperty, False), XA_WINDOW, 1);
+    return window.empty() ? None : static_cast<Window>(window[0]);
 }
 
 bool windowManagerRuns(Display* display)
 {
     const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
-    if (check == None)
-        return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, remaining = 0;
-    unsigned char* data = nullptr;
-    const bool found =
-        XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
-                           &type, &format, &count, &remaining, &data) == Success &&
-        type == XA_WINDOW && count == 1;
-    if (data)
-        XFree(data);
-    return found;
+    return check != None &&
+           !readX11Property(display, DefaultRootWindow(display), check, XA_WINDOW, 1).empty();
 }
 
 // Under a window manager the request to activate the window (it restores a

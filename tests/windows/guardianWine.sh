@@ -1,9 +1,8 @@
 #!/bin/bash
-# wineGuardian.sh LEVERLAB-EXE QT-PREFIX RUNTIME-FOLDER...: the Windows program
-# under Wine on an X server with the dummy driver at 1920x1080 and a window
-# manager (openbox), where Wine's display-mode switch sets the XRandR mode. The Qt DLLs and plugins come from
-# QT-PREFIX, the compiler's run-time DLLs from the RUNTIME-FOLDERs. In one Wine
-# prefix, one after the other:
+# guardianWine.sh LEVERLAB.EXE: the Windows program under Wine on an X server
+# with the dummy driver at 1920x1080 and a window manager (openbox), where
+# Wine's display-mode switch sets the XRandR mode. In one copy of the tests'
+# Wine prefix (wine.sh), one after the other:
 #   killed     the program's process killed (SIGKILL): its guardian sets the
 #              display back
 #   taskkill   the program ended by taskkill /f: the same
@@ -12,32 +11,19 @@
 #              window is restored and active; Alt+F4 closes the lab, the
 #              display is 1920x1080 again and the guardian has ended
 set -euo pipefail
-here=$(dirname "$0")
-source "$here/xorg.sh"
+windows=$(cd "$(dirname "$0")" && pwd)
+realwindow=$windows/../realwindow
+source "$realwindow/xorg.sh"
+source "$windows/wine.sh"
 exe=$1
-qt=$2
-shift 2
 
-readonly WINE=/usr/lib/wine/wine64 WINESERVER=/usr/lib/wine/wineserver
-[[ -x $WINE && -x $WINESERVER ]] || xorg_skip "wine64 is not installed (wine64)"
+wine_require
 command -v openbox >/dev/null || xorg_skip "openbox is not installed (openbox)"
-xorg_start "$here/xorg-dummy.conf"
+xorg_start "$realwindow/xorg-dummy.conf"
 openbox_start
-trap '"$WINESERVER" -k 2>/dev/null || true; xorg_stop' EXIT
-
-windows_path() {
-    local path=${1//\//\\}
-    echo "Z:$path"
-}
-export WINEPREFIX=$XORG_DIR/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-WINEPATH=$(windows_path "$qt/bin")
-for folder in "$@"; do
-    WINEPATH+=";$(windows_path "$folder")"
-done
+wine_prefix_for_test
+WINEPATH=${WINE_DLL_PATH//|/;}
 export WINEPATH
-QT_PLUGIN_PATH=$(windows_path "$qt/plugins")
-export QT_PLUGIN_PATH
-"$WINE" wineboot -i >"$XORG_DIR/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$XORG_DIR/wineboot.log")"
 
 readonly NAME=$(basename "$exe")
 PROGRAM_STDERR=$XORG_DIR/stderr

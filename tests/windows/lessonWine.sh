@@ -27,9 +27,9 @@ if [[ -n ${WINE_INSTALLED_RECORD:-} ]]; then
 fi
 
 readonly MAIN_TITLE='^ Проверка правила равновесия рычага'
-# The application's title after the program file's name: "Leverlab" or, by
-# the file name's own first letter, "leverlab".
-LESSON_BOX_NAME='^[Ll]everlab$'
+# The application's title after the program file's name, leverlab.exe, with
+# its first letter as the file name has it.
+LESSON_BOX_NAME='^leverlab$'
 
 lesson_after_server() {
     wine_prefix_for_test

@@ -198,7 +198,11 @@ void TmainForm::setOuterSize(int width, int height)
 {
     // The client area is what the frame leaves of the outer size.
     const QMargins frame = outerFrame();
-    setFixedSize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
+    const QSize client(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
+    setFixedSize(client);
+    // Fixing the size again to the same value resizes nothing, so a window
+    // that the window manager has given another size is resized here.
+    resize(client);
 }
 
 void TmainForm::moveOuterFrameTo(QPoint at)
@@ -260,16 +264,32 @@ void TmainForm::changeEvent(QEvent* e)
         allowMaximizedUnderWindowManager(reinterpret_cast<void*>(winId()), false);
         m_framed = false;
         setOuterSize(kOuterWidth, kOuterHeight);
-        if (m_shownOnce)
+        if (m_shownOnce) {
             moveOuterFrameTo(m_centredAt);
+            m_placesAfterRestore = kPlacesAfterRestore;
+        }
     }
 }
 
 bool TmainForm::event(QEvent* e)
 {
+    // A window manager may hand a restored window another size after the
+    // program has fixed its own (the size it had while maximised): the size
+    // and the place are then allowed for once more.
+    if (m_framed && e->type() == QEvent::Resize && !isMaximized() && !isMinimized() &&
+        minimumSize() == maximumSize() && size() != minimumSize())
+        m_framed = false;
     if (m_shownOnce && (e->type() == QEvent::Move || e->type() == QEvent::Resize ||
                         e->type() == QEvent::WindowActivate))
         allowForFrame();
+    // The window manager may also move a restored window after the program has
+    // placed it: the first few moves after a restore put the frame back where
+    // the centring places it.
+    if (m_placesAfterRestore > 0 && e->type() == QEvent::Move && m_framed && !isMaximized() &&
+        !isMinimized()) {
+        --m_placesAfterRestore;
+        moveOuterFrameTo(m_centredAt);
+    }
     // Activated with no control focused: the first control in the tab order
     // that takes the focus gets it, so Space or Enter at once presses it.
     if (e->type() == QEvent::WindowActivate && !focusWidget()) {

@@ -216,6 +216,10 @@ private:
     bool m_shownOnce = false;
     bool m_framed = false; // the window manager's frame has been allowed for
     QPoint m_centredAt;    // where the outer frame's top-left corner belongs
+    // How many more moves by the window manager after a restore from
+    // maximised are undone.
+    int m_placesAfterRestore = 0;
+    static constexpr int kPlacesAfterRestore = 4;
 };
 
 void set_res(DisplayMode& display, std::uint16_t width, std::uint16_t height);

@@ -54,7 +54,14 @@ second_start() {
 
 # close_lab: "Закрыть" ends the lab; the display is 1920x1080 again.
 close_lab() {
-    click_in_window "$window" 1370 734
+    # Under a window manager the window just restored may still be drawn in
+    # its restore animation when the click comes, and that click is lost: it
+    # is given again, at most twice more.
+    local try
+    for try in 1 2 3; do
+        click_in_window "$window" 1370 734
+        wait_until 5 process_gone "$PROGRAM_PID" && break
+    done
     wait_program_end || fail "the lab is still running after \"Закрыть\""
     (( PROGRAM_STATUS == 0 )) || fail "the lab ended with status $PROGRAM_STATUS"
     wait_until 10 mode_is 1920x1080 || fail "after the close: mode $(primary_mode)"

@@ -10,7 +10,7 @@
 #include "platform/terminationSignals.h"
 #include "ui/application.h"
 #include "ui/messageBoxes.h"
-#include "window/mainUnit.h"
+#include "window/labWindow.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -108,14 +108,14 @@ int main(int argc, char** argv)
     LabClaim lab;
     DisplayGuardian guardian;
     if (onSwitchableDesktop()) {
-        lab = claimLab(mainFormCaption().toStdString());
+        lab = claimLab(windowCaption().toStdString());
         if (lab.anotherRuns)
             return 0;
         guardian = startDisplayGuardian({kLabModeWidth, kLabModeHeight});
     }
     // The scale of the whole window, decided before Qt reads its switches.
     WindowScale scale = chooseWindowScale();
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     scale.restoreEnvironment();
     applyLook(app);
 
@@ -125,7 +125,7 @@ int main(int argc, char** argv)
     app.setMessageBoxes(&boxes);
 
     const Services services{display.get(), calculator.get(), &boxes, regionalDecimalSeparator()};
-    auto form = std::make_unique<TmainForm>(services);
+    auto form = std::make_unique<LabWindow>(services);
 
     // Logging out, Ctrl+C and a termination request close the window the normal
     // way, so that its destruction sets the display back.

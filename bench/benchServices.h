@@ -7,7 +7,7 @@
 #include "platform/displayMode.h"
 #include "ui/application.h"
 #include "ui/messageBoxes.h"
-#include "window/mainUnit.h"
+#include "window/labWindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,7 +18,7 @@ namespace leverlab::bench {
 
 struct BenchServices
 {
-    explicit BenchServices(TApplication& app)
+    explicit BenchServices(Application& app)
         : display(makeFixedDisplayMode(screenSize())), calculator(makeSystemCalculator())
     {
         app.setMessageBoxes(&boxes);

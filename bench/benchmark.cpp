@@ -4,7 +4,7 @@
 //    window of the same size (separate processes, started alternately);
 //  - one hang and one take-off through the window's own handlers, with the
 //    repaint of the shown window included;
-//  - paint_st alone, against one fill of the 641 x 473 scene bitmap;
+//  - drawScene alone, against one fill of the 641 x 473 scene bitmap;
 //  - a reset with eight weights on the lever.
 // Usage: leverlab_bench [--runs N] [--reps N] [--skip-startup]
 #include "bench/benchServices.h"
@@ -13,7 +13,7 @@
 #include "pages/scene.h"
 #include "ui/application.h"
 #include "ui/widgets.h"
-#include "window/mainUnit.h"
+#include "window/labWindow.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -244,16 +244,16 @@ Summary measure(int reps, const std::function<void()>& setup, const std::functio
 
 void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
 {
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     applyLook(app);
     bench::BenchServices system(app);
-    TmainForm form(system.services());
+    LabWindow form(system.services());
     std::printf("Qt %s, platform %s\n\n", qVersion(), qPrintable(QGuiApplication::platformName()));
 
     PaintCounter sceneCounter;
-    form.Img_osn->installEventFilter(&sceneCounter);
+    form.sceneSurface->installEventFilter(&sceneCounter);
     form.show();
-    form.Button2Click(form.Button2);
+    form.showPage(LabWindow::Page::Experiment);
     for (const long long until = monotonicNs() + 2'000'000'000LL;
          sceneCounter.paints == 0 && monotonicNs() < until;)
         flush();
@@ -272,27 +272,27 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
             p.fillRect(bitmap.rect(), Qt::white);
         });
 
-    const Summary paintEmpty = measure(reps, flush, [&] { form.paint_st(); });
+    const Summary paintEmpty = measure(reps, flush, [&] { form.drawScene(); });
     hangEverywhere(form);
-    form.CB->setChecked(true);
+    form.armsCheckBox->setChecked(true);
     flush();
-    const Summary paintBusy = measure(reps, flush, [&] { form.paint_st(); });
-    form.Button7Click(form.Button7);
-    form.CB->setChecked(false);
+    const Summary paintBusy = measure(reps, flush, [&] { form.drawScene(); });
+    form.reset();
+    form.armsCheckBox->setChecked(false);
     flush();
 
     // 3 N at L2 on an empty lever: the lever tips, all sixteen controls move.
     const auto takeOffL2 = [&] {
-        form.Img_L2Click(form.Img_L2);
+        form.takeOff(Hole::L2);
         flush();
     };
     const auto pickUp3 = [&] {
         flush();
-        form.Img_g3Click(form.Img_g3);
+        form.pickUp(3);
     };
     const auto hangL2 = [&] {
-        form.Img_g3Click(form.Img_g3);
-        form.Img_L2DClick(form.Img_L2D);
+        form.pickUp(3);
+        form.hang(Hole::L2);
         flush();
     };
     const Summary hangAlone = measure(
@@ -301,7 +301,7 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
             takeOffL2();
             pickUp3();
         },
-        [&] { form.Img_L2DClick(form.Img_L2D); });
+        [&] { form.hang(Hole::L2); });
     // Paints of the scene inside the timed steps, per step.
     const int runsPerMeasure = reps + std::max(1, reps / 10);
     int paintsInSteps = 0;
@@ -317,13 +317,13 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
             pickUp3();
         },
         [&] {
-            form.Img_L2DClick(form.Img_L2D);
+            form.hang(Hole::L2);
             countedFlush();
         });
     const double hangPaints = double(paintsInSteps) / runsPerMeasure;
     paintsInSteps = 0;
     const Summary takeOff = measure(reps, hangL2, [&] {
-        form.Img_L2Click(form.Img_L2);
+        form.takeOff(Hole::L2);
         countedFlush();
     });
     const double takeOffPaints = double(paintsInSteps) / runsPerMeasure;
@@ -337,7 +337,7 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
             flush();
         },
         [&] {
-            form.Button7Click(form.Button7);
+            form.reset();
             flush();
         });
 
@@ -359,8 +359,8 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
     absolute("Hang 3 N at L2, handler only (repaint not included)", hangAlone, 0, "");
     absolute("Reset with 8 weights (Button7Click + repaint)", reset, 4000,
              std::to_string(resetReps) + " resets");
-    versusFill("paint_st alone, empty level lever", paintEmpty);
-    versusFill("paint_st alone, 8 weights, arms shown", paintBusy);
+    versusFill("drawScene alone, empty level lever", paintEmpty);
+    versusFill("drawScene alone, 8 weights, arms shown", paintBusy);
     rows.push_back({"Floor: QPainter::fillRect of 641 × 473", spread(fillRect, "µs", 1),
                     "QImage::fill " + spread(fill, "µs", 1),
                     fixed(fillRect.median / fill.median, 2) + "×", "—", ""});

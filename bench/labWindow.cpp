@@ -2,11 +2,11 @@
 // mode, so a benchmark never switches the screen; it leaves at the window's
 // first paint. With --lesson the window first opens the experiment page, hangs
 // a weight on every hole and ticks the arm box, so the frame shows a busy scene.
+#include "window/labWindow.h"
 #include "bench/benchServices.h"
 #include "bench/firstPaint.h"
 #include "bench/lesson.h"
 #include "ui/application.h"
-#include "window/mainUnit.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -20,16 +20,16 @@ using namespace leverlab;
 int main(int argc, char** argv)
 {
     const bool lesson = argc > 1 && std::strcmp(argv[1], "--lesson") == 0;
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.leverlab.Leverlab"));
     applyLook(app);
 
     bench::BenchServices system(app);
-    auto form = std::make_unique<TmainForm>(system.services());
+    auto form = std::make_unique<LabWindow>(system.services());
     if (lesson) {
-        form->Button2Click(form->Button2);
+        form->showPage(LabWindow::Page::Experiment);
         bench::hangEverywhere(*form);
-        form->CB->setChecked(true);
+        form->armsCheckBox->setChecked(true);
     }
     bench::QuitOnFirstPaint quit;
     form->installEventFilter(&quit);

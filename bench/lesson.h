@@ -3,11 +3,11 @@
 // own handlers (pick up a stock weight, then click the hole).
 
 #include "ui/widgets.h"
-#include "window/mainUnit.h"
+#include "window/labWindow.h"
 
 namespace leverlab::bench {
 
-inline void hangEverywhere(TmainForm& f)
+inline void hangEverywhere(LabWindow& f)
 {
     // 1 to 4 N into L1 to L4, then 4 to 1 N into P1 to P4.
     for (Hole h : kAllHoles) {

@@ -9,7 +9,7 @@
 #   platform                   the system's services, on core/window
 #   ui                         our toolkit
 #   pages                      the layout tables and the scene
-#   window                     the window class TmainForm
+#   window                     the window class LabWindow
 #   app                        the program
 #   bench, tests               on top of everything, never included by the program
 #

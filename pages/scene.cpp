@@ -32,7 +32,8 @@ struct Pt
 };
 
 constexpr Pt kLeverAt{70, 70};
-// Shadows of the stock weights Img_g4, Img_g3, Img_g2, Img_g1, drawn in this order.
+// Shadows of the stock weights stockWeight(4), stockWeight(3), stockWeight(2), stockWeight(1),
+// drawn in this order.
 constexpr Pt kShadowsAt[] = {{590, 422}, {520, 422}, {450, 422}, {380, 422}};
 
 // A string runs 20 px straight down from the centre of its hole in the lever
@@ -41,7 +42,7 @@ struct StringRow
 {
     Hole hole;
     int x;
-    int y1[3]; // top end for ravn 0 (level), 1 (left down), 2 (right down)
+    int y1[3]; // top end on the level lever, left down, right down
 };
 constexpr int kStringLength = 20;
 constexpr int kStringPenWidth = 3;
@@ -59,8 +60,7 @@ constexpr bool stringsFollowTheTilt()
     for (const StringRow& r : kStrings) {
         const int k = holeNumber(r.hole);
         const int leftDownShift = isLeft(r.hole) ? 10 * k : -10 * k;
-        if (r.y1[kBalanced] != 123 || r.y1[kLeftDown] != 123 + leftDownShift ||
-            r.y1[kRightDown] != 123 - leftDownShift)
+        if (r.y1[0] != 123 || r.y1[1] != 123 + leftDownShift || r.y1[2] != 123 - leftDownShift)
             return false;
     }
     return true;
@@ -273,11 +273,11 @@ QString holeName(Hole h)
     return QLatin1Char(isLeft(h) ? 'L' : 'P') + QString::number(holeNumber(h));
 }
 
-QString describeScene(const TLeverState& s, bool showArms)
+QString describeScene(const LeverState& s, bool showArms)
 {
-    QString text = s.ravn == kBalanced   ? QStringLiteral("Рычаг в равновесии.")
-                   : s.ravn == kLeftDown ? QStringLiteral("Рычаг опущен влево.")
-                                         : QStringLiteral("Рычаг опущен вправо.");
+    QString text = s.balance == Balance::Level ? QStringLiteral("Рычаг в равновесии.")
+                   : s.balance == Balance::LeftDown ? QStringLiteral("Рычаг опущен влево.")
+                                                    : QStringLiteral("Рычаг опущен вправо.");
     if (allHolesEmpty(s))
         return text + QStringLiteral(" Гирь на рычаге нет.");
 
@@ -303,10 +303,10 @@ QString describeScene(const TLeverState& s, bool showArms)
            QLatin1Char('.');
 }
 
-void drawScene(QImage& scene, TLeverState& s, bool showArms, const QImage& lever,
-               const QImage& shadow)
+void renderScene(QImage& scene, LeverState& s, bool showArms, const QImage& lever,
+                 const QImage& shadow)
 {
-    Q_ASSERT(s.ravn >= kBalanced && s.ravn <= kRightDown);
+    Q_ASSERT(s.balance >= Balance::Level && s.balance <= Balance::RightDown);
     QPainter p(&scene);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, false);
 
@@ -318,7 +318,7 @@ void drawScene(QImage& scene, TLeverState& s, bool showArms, const QImage& lever
     for (const StringRow& r : kStrings) {
         if (weightAt(s, r.hole) == 0)
             continue;
-        const int y1 = r.y1[s.ravn];
+        const int y1 = r.y1[static_cast<int>(s.balance)];
         axisLine(p, {r.x, y1}, {r.x, y1 + kStringLength}, kStringPenWidth, kBlack);
     }
 
@@ -330,17 +330,17 @@ void drawScene(QImage& scene, TLeverState& s, bool showArms, const QImage& lever
     for (const ArmRow& a : kArms) {
         if (weightAt(s, a.hole) == 0)
             continue;
-        ++s.n_pl;
+        ++s.armLabelNumber;
         axisLine(p, a.axisEnd, a.holeEnd, kArmPenWidth, a.pen);
         p.setPen(pen(a.pen, kArmPenWidth));
         for (const Pt* head : {a.axisHead, a.holeHead}) {
             p.drawLine(at(head[0]), at(head[1]));
             p.drawLine(at(head[1]), at(head[2]));
         }
-        const ArmLabel& label = armLabel(s.n_pl);
+        const ArmLabel& label = armLabel(s.armLabelNumber);
         p.drawImage(at(a.label) - label.cellAt, label.picture);
     }
-    s.n_pl = 0;
+    s.armLabelNumber = 0;
 }
 
 } // namespace leverlab

@@ -14,15 +14,15 @@ inline constexpr int kSceneHeight = 473;
 
 // Paints the whole of `scene` (kSceneWidth x kSceneHeight) for the state, with
 // the lever picture of its tilt and the shadow, each with its black already
-// left out; counts the arm labels in s.n_pl and returns it to 0.
-void drawScene(QImage& scene, TLeverState& s, bool showArms, const QImage& lever,
-               const QImage& shadow);
+// left out; counts the arm labels in s.armLabelNumber and returns it to 0.
+void renderScene(QImage& scene, LeverState& s, bool showArms, const QImage& lever,
+                 const QImage& shadow);
 
 // "L1" to "L4", "P1" to "P4".
 QString holeName(Hole h);
 
 // What the scene shows, in words, for screen readers: the tilt, the weights
 // from left to right and, when drawn, the arms with the labels they carry.
-QString describeScene(const TLeverState& s, bool showArms);
+QString describeScene(const LeverState& s, bool showArms);
 
 } // namespace leverlab

@@ -18,12 +18,14 @@ bool outOfSight(const QWidget* w)
 class LabelAccessible : public QAccessibleWidget
 {
 public:
-    explicit LabelAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit LabelAccessible(TextLabel* label) : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            QString spoken = static_cast<const TLabel*>(widget())->text();
+            QString spoken = static_cast<const TextLabel*>(widget())->text();
             spoken.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             return spoken;
         }
@@ -42,7 +44,7 @@ public:
 class ImageAccessible : public QAccessibleWidget
 {
 public:
-    explicit ImageAccessible(TImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+    explicit ImageAccessible(PictureBox* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
 
     QAccessible::Role role() const override
     {
@@ -74,16 +76,16 @@ public:
     }
 
 private:
-    TImage* image() const { return static_cast<TImage*>(widget()); }
+    PictureBox* image() const { return static_cast<PictureBox*>(widget()); }
     bool pressable() const { return image()->isClickable() && !outOfSight(image()); }
 };
 
 QAccessibleInterface* makeInterface(const QString& className, QObject* object)
 {
-    if (className == QLatin1String(TLabel::staticMetaObject.className()))
-        return new LabelAccessible(static_cast<TLabel*>(object));
-    if (className == QLatin1String(TImage::staticMetaObject.className()))
-        return new ImageAccessible(static_cast<TImage*>(object));
+    if (className == QLatin1String(TextLabel::staticMetaObject.className()))
+        return new LabelAccessible(static_cast<TextLabel*>(object));
+    if (className == QLatin1String(PictureBox::staticMetaObject.className()))
+        return new ImageAccessible(static_cast<PictureBox*>(object));
     return nullptr;
 }
 

@@ -17,12 +17,12 @@ namespace leverlab {
 // The application's name is its title, which the window system shows for the
 // program (on X11 the class of its windows, by which task bars name and group
 // them).
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(applicationTitleText());
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event)
+bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
         const PaintBelowOne belowOne(receiver, event);
@@ -33,7 +33,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     return true;
 }
 
-void TApplication::handleException(const std::exception& e)
+void Application::handleException(const std::exception& e)
 {
     if (m_boxes)
         m_boxes->showError(errorBoxMessage(e));
@@ -41,7 +41,7 @@ void TApplication::handleException(const std::exception& e)
 
 bool reportHandlerError(const std::exception& e)
 {
-    auto* app = qobject_cast<TApplication*>(QCoreApplication::instance());
+    auto* app = qobject_cast<Application*>(QCoreApplication::instance());
     if (!app)
         return false;
     app->handleException(e);

@@ -18,11 +18,11 @@ namespace leverlab {
 
 class MessageBoxes;
 
-class TApplication : public QApplication
+class Application : public QApplication
 {
     Q_OBJECT
 public:
-    TApplication(int& argc, char** argv);
+    Application(int& argc, char** argv);
 
     void setMessageBoxes(MessageBoxes* boxes) { m_boxes = boxes; }
     bool notify(QObject* receiver, QEvent* event) override;
@@ -35,7 +35,7 @@ private:
 };
 
 // Hands an error that left an event handler to the application's error
-// handler; false when the application object is not a TApplication.
+// handler; false when the application object is not a Application.
 bool reportHandlerError(const std::exception& e);
 
 // Runs an event handler; an error that escapes it is reported there and then.

@@ -1,7 +1,7 @@
 #include "ui/layout.h"
 
 #include "ui/accessibility.h"
-#include "ui/stringGrid.h"
+#include "ui/textGrid.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -18,19 +18,19 @@ QWidget* create(const ControlSpec& c, QWidget* parent)
 {
     switch (c.kind) {
     case ControlKind::Panel: {
-        auto* w = new TPanel(parent);
+        auto* w = new PagePanel(parent);
         w->setBorder(c.border);
         return w;
     }
     case ControlKind::GroupBox:
-        return new TGroupBox(parent);
+        return new GroupBox(parent);
     case ControlKind::Label: {
-        auto* w = new TLabel(parent);
+        auto* w = new TextLabel(parent);
         w->setWordWrap(c.wordWrap);
         return w;
     }
     case ControlKind::Image: {
-        auto* w = new TImage(parent);
+        auto* w = new PictureBox(parent);
         w->setTransparent(c.transparent);
         w->setTag(c.tag);
         return w;
@@ -44,9 +44,9 @@ QWidget* create(const ControlSpec& c, QWidget* parent)
     case ControlKind::CheckBox:
         return new QCheckBox(parent);
     case ControlKind::Grid:
-        return new TStringGrid(parent);
+        return new TextGrid(parent);
     case ControlKind::Shape:
-        return new TShape(parent);
+        return new Shape(parent);
     }
     return nullptr;
 }
@@ -58,18 +58,18 @@ void applyText(QWidget* w, const ControlSpec& c)
     const QString text = QString::fromUtf8(c.text);
     if (auto* b = qobject_cast<QAbstractButton*>(w))
         b->setText(text);
-    else if (auto* l = qobject_cast<TLabel*>(w))
+    else if (auto* l = qobject_cast<TextLabel*>(w))
         l->setText(text);
 }
 
 void applyColour(QWidget* w, const ControlSpec& c)
 {
     const QColor colour = toQColor(c.colour);
-    if (auto* s = qobject_cast<TShape*>(w)) {
+    if (auto* s = qobject_cast<Shape*>(w)) {
         s->setPen(colour);
         return;
     }
-    if (auto* l = qobject_cast<TLabel*>(w)) {
+    if (auto* l = qobject_cast<TextLabel*>(w)) {
         l->setColour(colour);
         return;
     }
@@ -93,8 +93,11 @@ QHash<QString, QWidget*> buildLayout(QWidget* window, std::initializer_list<Layo
     for (const LayoutTable& table : tables) {
         for (const ControlSpec& c : table) {
             QWidget* parent = c.parent ? byName.value(QString::fromLatin1(c.parent)) : window;
-            Q_ASSERT_X(parent, "buildLayout", c.name);
-            auto* panel = qobject_cast<TPanel*>(parent);
+            // A table that names a parent not made before it is a fault of the
+            // layout data: the control would become a window of its own.
+            if (!parent)
+                qFatal("buildLayout: the parent %s of %s is not made before it", c.parent, c.name);
+            auto* panel = qobject_cast<PagePanel*>(parent);
             QWidget* w = create(c, panel ? panel->client() : parent);
             w->setObjectName(QString::fromLatin1(c.name));
             if (c.font.family) {
@@ -107,7 +110,7 @@ QHash<QString, QWidget*> buildLayout(QWidget* window, std::initializer_list<Layo
             applyColour(w, c);
             w->setGeometry(c.left, c.top, c.width, c.height);
             if (c.picture) {
-                auto* img = static_cast<TImage*>(w);
+                auto* img = static_cast<PictureBox*>(w);
                 img->setPictureFile(QString::fromLatin1(c.picture));
                 if (c.autoSize)
                     img->resize(img->pictureSize());
@@ -117,12 +120,12 @@ QHash<QString, QWidget*> buildLayout(QWidget* window, std::initializer_list<Layo
                 w->setAccessibleName(QString::fromUtf8(c.accessibleName));
             if (c.accessibleDescription)
                 w->setAccessibleDescription(QString::fromUtf8(c.accessibleDescription));
-            if (auto* l = qobject_cast<TLabel*>(w))
+            if (auto* l = qobject_cast<TextLabel*>(w))
                 l->setAutoSize(c.autoSize);
             if (c.handCursor)
                 w->setCursor(Qt::PointingHandCursor);
             if (c.tabOrder < 0) {
-                if (qobject_cast<QAbstractButton*>(w) || qobject_cast<TStringGrid*>(w))
+                if (qobject_cast<QAbstractButton*>(w) || qobject_cast<TextGrid*>(w))
                     w->setFocusPolicy(Qt::NoFocus);
             } else {
                 tabs[parent].emplace_back(c.tabOrder, w);

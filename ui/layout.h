@@ -57,7 +57,7 @@ struct ControlSpec
     bool autoSize = false;    // label or image sized to its text or picture
     bool wordWrap = false;    // label
     bool transparent = false; // image: black left out
-    TPanel::Border border = TPanel::Border::Flat;
+    PagePanel::Border border = PagePanel::Border::Flat;
     // What a screen reader says of the control (UTF-8); nullptr: what Qt derives
     // (a caption, a label's text). Names that follow the lever state are set by
     // the handlers instead.

@@ -33,17 +33,17 @@ QColor toQColor(Colour c)
     return {};
 }
 
-TImage::TImage(QWidget* parent) : QWidget(parent)
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-bool TImage::isClickable() const
+bool PictureBox::isClickable() const
 {
-    return isSignalConnected(QMetaMethod::fromSignal(&TImage::clicked));
+    return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
 }
 
-const QImage& TImage::picture() const
+const QImage& PictureBox::picture() const
 {
     if (!m_file.isNull()) {
         m_picture = loadPicture(m_file);
@@ -52,7 +52,7 @@ const QImage& TImage::picture() const
     return m_picture;
 }
 
-void TImage::setPicture(const QImage& picture)
+void PictureBox::setPicture(const QImage& picture)
 {
     m_file = QString();
     m_picture = picture;
@@ -61,18 +61,18 @@ void TImage::setPicture(const QImage& picture)
     update();
 }
 
-void TImage::setPictureFile(const QString& resourcePath)
+void PictureBox::setPictureFile(const QString& resourcePath)
 {
     setPicture(QImage());
     m_file = resourcePath;
 }
 
-QSize TImage::pictureSize() const
+QSize PictureBox::pictureSize() const
 {
     return m_file.isNull() ? m_picture.size() : pictureFileSize(m_file);
 }
 
-const QImage& TImage::shownPicture() const
+const QImage& PictureBox::shownPicture() const
 {
     if (!m_shownMade) {
         m_shown = m_transparent ? withoutBlack(picture()) : picture();
@@ -81,7 +81,7 @@ const QImage& TImage::shownPicture() const
     return m_shown;
 }
 
-void TImage::setTransparent(bool on)
+void PictureBox::setTransparent(bool on)
 {
     m_transparent = on;
     m_shown = QImage();
@@ -89,7 +89,7 @@ void TImage::setTransparent(bool on)
     update();
 }
 
-void TImage::paintEvent(QPaintEvent*)
+void PictureBox::paintEvent(QPaintEvent*)
 {
     const QImage& shown = shownPicture();
     if (shown.isNull())
@@ -98,12 +98,12 @@ void TImage::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, shown);
 }
 
-void TImage::mousePressEvent(QMouseEvent* e)
+void PictureBox::mousePressEvent(QMouseEvent* e)
 {
     m_pressed = e->button() == Qt::LeftButton;
 }
 
-void TImage::mouseReleaseEvent(QMouseEvent* e)
+void PictureBox::mouseReleaseEvent(QMouseEvent* e)
 {
     const bool click =
         m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
@@ -152,7 +152,7 @@ QStringList layoutLines(const QString& text, const QFont& font, int width, bool 
     return out;
 }
 
-TLabel::TLabel(QWidget* parent) : QWidget(parent)
+TextLabel::TextLabel(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -160,7 +160,7 @@ TLabel::TLabel(QWidget* parent) : QWidget(parent)
 }
 
 // A screen reader hears a label's new text: its text is its accessible name.
-void TLabel::setText(const QString& text)
+void TextLabel::setText(const QString& text)
 {
     const bool changed = text != m_text;
     m_text = text;
@@ -172,30 +172,30 @@ void TLabel::setText(const QString& text)
     }
 }
 
-void TLabel::setColour(const QColor& c)
+void TextLabel::setColour(const QColor& c)
 {
     m_colour = c;
     update();
 }
 
-void TLabel::setAutoSize(bool on)
+void TextLabel::setAutoSize(bool on)
 {
     m_autoSize = on;
     fitToText();
 }
 
-void TLabel::setWordWrap(bool on)
+void TextLabel::setWordWrap(bool on)
 {
     m_wordWrap = on;
     update();
 }
 
-QStringList TLabel::lines() const
+QStringList TextLabel::lines() const
 {
     return layoutLines(m_text, font(), width(), m_wordWrap && !m_autoSize);
 }
 
-void TLabel::fitToText()
+void TextLabel::fitToText()
 {
     if (!m_autoSize)
         return;
@@ -207,14 +207,14 @@ void TLabel::fitToText()
     resize(w, fm.height() * int(ls.size()));
 }
 
-void TLabel::changeEvent(QEvent* e)
+void TextLabel::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::FontChange)
         fitToText();
     QWidget::changeEvent(e);
 }
 
-void TLabel::paintEvent(QPaintEvent*)
+void TextLabel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setFont(font());
@@ -229,33 +229,33 @@ void TLabel::paintEvent(QPaintEvent*)
     }
 }
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent), m_client(new QWidget(this))
+PagePanel::PagePanel(QWidget* parent) : QWidget(parent), m_client(new QWidget(this))
 {
     setAttribute(Qt::WA_NoSystemBackground);
     m_client->setObjectName(QStringLiteral("client"));
     placeClient();
 }
 
-void TPanel::setBorder(Border b)
+void PagePanel::setBorder(Border b)
 {
     m_border = b;
     placeClient();
     update();
 }
 
-void TPanel::resizeEvent(QResizeEvent* e)
+void PagePanel::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     placeClient();
 }
 
-void TPanel::placeClient()
+void PagePanel::placeClient()
 {
     const int b = borderWidth();
     m_client->setGeometry(b, b, std::max(0, width() - 2 * b), std::max(0, height() - 2 * b));
 }
 
-void TPanel::paintEvent(QPaintEvent*)
+void PagePanel::paintEvent(QPaintEvent*)
 {
     if (width() == 0)
         return;
@@ -285,18 +285,18 @@ bool onCollapsedPage(const QWidget* w)
 {
     for (const QWidget* p = w ? w->parentWidget() : nullptr; p && !p->isWindow();
          p = p->parentWidget()) {
-        if (qobject_cast<const TPanel*>(p) && p->width() == 0)
+        if (qobject_cast<const PagePanel*>(p) && p->width() == 0)
             return true;
     }
     return false;
 }
 
-TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent)
+GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent)
 {
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void TGroupBox::paintEvent(QPaintEvent*)
+void GroupBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -305,19 +305,19 @@ void TGroupBox::paintEvent(QPaintEvent*)
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
 }
 
-TShape::TShape(QWidget* parent) : QWidget(parent)
+Shape::Shape(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TShape::setPen(const QColor& c)
+void Shape::setPen(const QColor& c)
 {
     m_pen = c;
     update();
 }
 
-void TShape::paintEvent(QPaintEvent*)
+void Shape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);

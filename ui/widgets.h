@@ -30,11 +30,11 @@ QColor toQColor(Colour c);
 // A picture given by its resource path is decoded when it is first needed (to
 // be drawn, copied or measured), so that pictures the first frame does not show
 // cost nothing at start-up.
-class TImage : public QWidget
+class PictureBox : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TImage(QWidget* parent = nullptr);
+    explicit PictureBox(QWidget* parent = nullptr);
 
     const QImage& picture() const;
     // The image's own copy of the picture; a transparent image leaves black out.
@@ -75,11 +75,11 @@ private:
 // longer fits; blanks are drawn where they stand; lines are one font height
 // apart from the top; what falls below the bottom edge is cut off. Sized to its
 // text, it takes the width of its widest line and the height of its lines.
-class TLabel : public QWidget
+class TextLabel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TLabel(QWidget* parent = nullptr);
+    explicit TextLabel(QWidget* parent = nullptr);
 
     const QString& text() const { return m_text; }
     void setText(const QString& text);
@@ -106,7 +106,7 @@ private:
     bool m_wordWrap = false;
 };
 
-// Breaks text for a label of the given width (see TLabel).
+// Breaks text for a label of the given width (see TextLabel).
 QStringList layoutLines(const QString& text, const QFont& font, int width, bool wordWrap);
 
 // A page panel: no fill of its own, so the window's white shows through, and a
@@ -114,7 +114,7 @@ QStringList layoutLines(const QString& text, const QFont& font, int width, bool 
 // raised one-pixel bevel inside it. Its children live in its client area, the
 // panel less its border, so that their positions count from inside the border.
 // At width 0 it shows nothing.
-class TPanel : public QWidget
+class PagePanel : public QWidget
 {
     Q_OBJECT
 public:
@@ -123,7 +123,7 @@ public:
         Flat,
         Sunken
     };
-    explicit TPanel(QWidget* parent = nullptr);
+    explicit PagePanel(QWidget* parent = nullptr);
     Border border() const { return m_border; }
     void setBorder(Border b);
     int borderWidth() const { return m_border == Border::Flat ? 1 : 2; }
@@ -145,22 +145,22 @@ private:
 bool onCollapsedPage(const QWidget* w);
 
 // A group box that draws its frame only: the page's background shows through.
-class TGroupBox : public QGroupBox
+class GroupBox : public QGroupBox
 {
     Q_OBJECT
 public:
-    explicit TGroupBox(QWidget* parent = nullptr);
+    explicit GroupBox(QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 };
 
 // A rectangle over the whole control: a pen of one pixel and a white fill.
-class TShape : public QWidget
+class Shape : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TShape(QWidget* parent = nullptr);
+    explicit Shape(QWidget* parent = nullptr);
     void setPen(const QColor& c);
 
 protected:

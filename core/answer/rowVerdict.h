@@ -13,9 +13,9 @@ enum class Verdict
     Incomplete
 };
 
-// cells: the texts of F1, L1, F2, L2, M1, M2 (UTF-8). leftMoment: M_L.
-// Throws ConvertError for the first text that is no number (in the order F1,
-// L1, F2, L2, M1, M2) and FloatingPointOverflow for a value beyond the doubles.
+// cells: the texts of F1, L1, F2, L2, M1, M2 (UTF-8). leftMoment: the lever's left moment sum
+// [N*m]. Throws ConvertError for the first text that is no number (in the order F1, L1, F2, L2, M1,
+// M2) and FloatingPointOverflow for a value beyond the doubles.
 Verdict checkRow(const std::array<std::string, 6>& cells, double leftMoment, char32_t separator);
 
 } // namespace leverlab

@@ -21,18 +21,20 @@ double momentSum(std::int32_t w1, std::int32_t w2, std::int32_t w3, std::int32_t
     return roundToDouble(sum);
 }
 
-void evaluate(TLeverState& s)
+void evaluate(LeverState& s)
 {
-    s.M_L = momentSum(s.gir_L1, s.gir_L2, s.gir_L3, s.gir_L4);
-    s.M_P = momentSum(s.gir_P1, s.gir_P2, s.gir_P3, s.gir_P4);
+    s.leftMoment = momentSum(weightAt(s, Hole::L1), weightAt(s, Hole::L2), weightAt(s, Hole::L3),
+                             weightAt(s, Hole::L4));
+    s.rightMoment = momentSum(weightAt(s, Hole::P1), weightAt(s, Hole::P2), weightAt(s, Hole::P3),
+                              weightAt(s, Hole::P4));
     if (allHolesEmpty(s))
-        s.n_pl = 0;
-    if (s.M_L == s.M_P)
-        s.ravn = kBalanced;
-    if (s.M_L > s.M_P)
-        s.ravn = kLeftDown;
-    if (s.M_L < s.M_P)
-        s.ravn = kRightDown;
+        s.armLabelNumber = 0;
+    if (s.leftMoment == s.rightMoment)
+        s.balance = Balance::Level;
+    if (s.leftMoment > s.rightMoment)
+        s.balance = Balance::LeftDown;
+    if (s.leftMoment < s.rightMoment)
+        s.balance = Balance::RightDown;
 }
 
 } // namespace leverlab

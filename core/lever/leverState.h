@@ -1,18 +1,18 @@
 #pragma once
 // The one model of the experiment: which weight hangs in which hole, which
-// stock weight is picked up, the moment sums of both arms and the lever state.
+// stock weight is picked up, the moment sums of both arms and the balance.
 
 #include <array>
 #include <cstdint>
 
 namespace leverlab {
 
-// Lever states: 0 balanced, 1 left side down, 2 right side down.
-enum : std::int32_t
+// How the lever hangs: level, or down on the side with the larger moment.
+enum class Balance : std::int32_t
 {
-    kBalanced = 0,
-    kLeftDown = 1,
-    kRightDown = 2
+    Level = 0,
+    LeftDown = 1,
+    RightDown = 2
 };
 
 // The eight holes, hole 1 nearest the fulcrum; hole k lies k x 0.1 m from it.
@@ -40,19 +40,25 @@ constexpr int holeNumber(Hole h)
     return static_cast<int>(h) % 4 + 1;
 }
 
-struct TLeverState
+struct LeverState
 {
-    std::int32_t ravn = 2;
-    std::int32_t gir_L1 = 0, gir_L2 = 0, gir_L3 = 0, gir_L4 = 0; // [N], 0 = empty
-    std::int32_t gir_P1 = 0, gir_P2 = 0, gir_P3 = 0, gir_P4 = 0; // [N], 0 = empty
-    double M_L = 0;                                              // left moment sum [N*m]
-    double M_P = 0;                                              // right moment sum [N*m]
-    std::int32_t gir_vyb = 0; // weight picked up and not yet hung [N], 0 = none
-    std::int32_t n_pl = 0;    // running number of the arm labels while the scene is drawn
+    Balance balance = Balance::RightDown;
+    // The weight hanging in each hole, in the order L1 to L4, P1 to P4 [N], 0 = empty.
+    std::array<std::int32_t, 8> weights{};
+    double leftMoment = 0;           // moment sum of the left arm [N*m]
+    double rightMoment = 0;          // moment sum of the right arm [N*m]
+    std::int32_t selectedWeight = 0; // weight picked up and not yet hung [N], 0 = none
+    std::int32_t armLabelNumber = 0; // running number of the arm labels while the scene is drawn
 };
 
-std::int32_t& weightAt(TLeverState& s, Hole h);
-std::int32_t weightAt(const TLeverState& s, Hole h);
-bool allHolesEmpty(const TLeverState& s);
+inline std::int32_t& weightAt(LeverState& s, Hole h)
+{
+    return s.weights[static_cast<std::size_t>(h)];
+}
+inline std::int32_t weightAt(const LeverState& s, Hole h)
+{
+    return s.weights[static_cast<std::size_t>(h)];
+}
+bool allHolesEmpty(const LeverState& s);
 
 } // namespace leverlab

@@ -5,7 +5,7 @@
 #include "tests/support/fakes.h"
 #include "ui/application.h"
 #include "ui/widgets.h"
-#include "window/mainUnit.h"
+#include "window/labWindow.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -31,21 +31,21 @@ inline int index(Hole h)
 class ExperimentWindow
 {
 public:
-    ExperimentWindow() : m_form(std::make_unique<TmainForm>(m_system.services()))
+    ExperimentWindow() : m_form(std::make_unique<LabWindow>(m_system.services()))
     {
         m_form->show();
         if (!QTest::qWaitForWindowExposed(m_form.get()))
             qFatal("the window is not exposed");
-        click(m_form->Button2);
+        click(m_form->experimentPageButton);
     }
 
-    TmainForm& form() { return *m_form; }
-    TmainForm* operator->() { return m_form.get(); }
+    LabWindow& form() { return *m_form; }
+    LabWindow* operator->() { return m_form.get(); }
     testing::RecordingMessageBoxes& boxes() { return m_system.boxes; }
 
-    TImage* stockWeight(int newtons) { return m_form->stockWeights.at(newtons - 1); }
-    TImage* holeTarget(Hole h) { return m_form->holeTarget(h); }
-    TImage* hangingWeight(Hole h) { return m_form->hangingWeight(h); }
+    PictureBox* stockWeight(int newtons) { return m_form->stockWeights.at(newtons - 1); }
+    PictureBox* holeTarget(Hole h) { return m_form->holeTarget(h); }
+    PictureBox* hangingWeight(Hole h) { return m_form->hangingWeight(h); }
 
     // A left click through the window at the centre of the control.
     static void click(QWidget* control)
@@ -53,7 +53,7 @@ public:
         QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
     }
     // A left click through the window at a point of the scene group box.
-    void clickInGroup(QPoint at) { QTest::mouseClick(m_form->GroupBox3, Qt::LeftButton, {}, at); }
+    void clickInGroup(QPoint at) { QTest::mouseClick(m_form->sceneGroup, Qt::LeftButton, {}, at); }
 
     void pickUp(int newtons) { click(stockWeight(newtons)); }
     void clickHole(Hole h) { click(holeTarget(h)); }
@@ -81,7 +81,7 @@ public:
 
 private:
     testing::FakeSystem m_system;
-    std::unique_ptr<TmainForm> m_form;
+    std::unique_ptr<LabWindow> m_form;
 };
 
 inline void applyProgramLook()

@@ -9,7 +9,7 @@ using namespace leverlab::test;
 
 namespace {
 
-// Tops in GroupBox3 for ravn 0 (balanced), 1 (left down), 2 (right down), holes L1 ... P4.
+// Tops in sceneGroup for balance 0 (balanced), 1 (left down), 2 (right down), holes L1 ... P4.
 constexpr int kTargetTops[8][3] = {{130, 140, 120}, {130, 150, 110}, {130, 160, 100},
                                    {130, 170, 90},  {130, 120, 140}, {130, 110, 150},
                                    {130, 100, 160}, {130, 90, 170}};
@@ -22,7 +22,7 @@ constexpr int kWeightLefts[8] = {246, 186, 126, 66, 366, 426, 486, 546};
 const QString kBalancedText = QStringLiteral("Рычаг находится в равновесии");
 const QString kUnbalancedText = QStringLiteral("Рычаг не уравновешен");
 
-int expectedRavn(const Weights& w)
+int expectedBalance(const Weights& w)
 {
     const int l = leftMoment(w);
     const int r = rightMoment(w);
@@ -55,37 +55,40 @@ void play(ExperimentWindow& win, const QString& clicks)
 // label, the sixteen controls and the picture holders.
 void verifyPage(ExperimentWindow& win, const Weights& w)
 {
-    TmainForm& f = win.form();
-    const TLeverState& s = f.lever();
+    LabWindow& f = win.form();
+    const LeverState& s = f.lever();
     QVERIFY2(win.weights() == w, qPrintable(describe(win.weights())));
-    const int ravn = expectedRavn(w);
-    QCOMPARE(s.ravn, ravn);
+    const int balance = expectedBalance(w);
+    QCOMPARE(int(s.balance), balance);
     // The doubles nearest to n/10: a correctly rounded division of small integers.
-    QCOMPARE(s.M_L, leftMoment(w) / 10.0);
-    QCOMPARE(s.M_P, rightMoment(w) / 10.0);
-    QCOMPARE(s.n_pl, 0);
+    QCOMPARE(s.leftMoment, leftMoment(w) / 10.0);
+    QCOMPARE(s.rightMoment, rightMoment(w) / 10.0);
+    QCOMPARE(s.armLabelNumber, 0);
 
-    QCOMPARE(f.Lbl_ravn->text(), ravn == 0 ? kBalancedText : kUnbalancedText);
-    QCOMPARE(f.Lbl_ravn->colour(), ravn == 0 ? QColor(0, 128, 0) : QColor(255, 0, 0));
-    const QFontMetrics fm(f.Lbl_ravn->font());
-    QCOMPARE(f.Lbl_ravn->geometry(),
-             QRect(29, 356, fm.horizontalAdvance(f.Lbl_ravn->text()), fm.height()));
+    QCOMPARE(f.statusLabel->text(), balance == 0 ? kBalancedText : kUnbalancedText);
+    QCOMPARE(f.statusLabel->colour(), balance == 0 ? QColor(0, 128, 0) : QColor(255, 0, 0));
+    const QFontMetrics fm(f.statusLabel->font());
+    QCOMPARE(f.statusLabel->geometry(),
+             QRect(29, 356, fm.horizontalAdvance(f.statusLabel->text()), fm.height()));
 
     for (int i = 0; i < 8; ++i) {
         const QByteArray hole = kHoleNames[i];
-        TImage* target = win.holeTarget(kHoles[i]);
-        TImage* image = win.hangingWeight(kHoles[i]);
-        QVERIFY2(target->geometry() == QRect(kTargetLefts[i], kTargetTops[i][ravn], 17, 17), hole);
+        PictureBox* target = win.holeTarget(kHoles[i]);
+        PictureBox* image = win.hangingWeight(kHoles[i]);
+        QVERIFY2(target->geometry() == QRect(kTargetLefts[i], kTargetTops[i][balance], 17, 17),
+                 hole);
         QVERIFY2(target->isVisible() && target->picture().isNull(), hole);
-        QVERIFY2(image->geometry() == QRect(kWeightLefts[i], kWeightTops[i][ravn], 46, 72), hole);
+        QVERIFY2(image->geometry() == QRect(kWeightLefts[i], kWeightTops[i][balance], 46, 72),
+                 hole);
         QVERIFY2(image->isVisible() == (w[i] != 0), hole);
         if (w[i] != 0)
             QVERIFY2(image->picture() == win.stockWeight(w[i])->picture(), hole);
     }
-    for (TImage* holder : {f.Img_r_ravn, f.Img_r_left, f.Img_r_right, f.Img_ten, f.Img_vyb})
+    for (PictureBox* holder : {f.levelLeverPicture, f.leftDownLeverPicture, f.rightDownLeverPicture,
+                               f.shadowPicture, f.pickedWeightPicture})
         QVERIFY2(!holder->isVisible(), qPrintable(holder->objectName()));
     for (int n = 1; n <= 4; ++n) {
-        TImage* stock = win.stockWeight(n);
+        PictureBox* stock = win.stockWeight(n);
         QCOMPARE(stock->geometry(), QRect(366 + 70 * (n - 1), 400, 46, 72));
         QVERIFY(stock->isVisible());
     }
@@ -120,8 +123,8 @@ void tst_ExperimentPage::startsLevelAndEmpty()
 {
     ExperimentWindow win;
     verifyPage(win, Weights{});
-    QCOMPARE(win->lever().gir_vyb, 0);
-    QVERIFY(win->Img_vyb->picture().isNull());
+    QCOMPARE(win->lever().selectedWeight, 0);
+    QVERIFY(win->pickedWeightPicture->picture().isNull());
     for (int n = 1; n <= 4; ++n) {
         QCOMPARE(win.stockWeight(n)->tag(), n);
         QVERIFY(!win.stockWeight(n)->picture().isNull());
@@ -177,29 +180,29 @@ void tst_ExperimentPage::clickSequences()
     if (QTest::currentTestFailed())
         return;
     verifyPage(win, weights);
-    QCOMPARE(win->lever().gir_vyb, pickedUp);
+    QCOMPARE(win->lever().selectedWeight, pickedUp);
     if (pickedUp != 0)
-        QVERIFY(win->Img_vyb->picture() == win.stockWeight(pickedUp)->picture());
+        QVERIFY(win->pickedWeightPicture->picture() == win.stockWeight(pickedUp)->picture());
 }
 
 void tst_ExperimentPage::pickingUpChangesNothingOnScreen()
 {
     ExperimentWindow win;
     win.hang(3, Hole::L2);
-    const QImage page = win->P3->grab().toImage();
+    const QImage page = win->experimentPage->grab().toImage();
     const qint64 scene = win->scene().cacheKey();
-    const QString status = win->Lbl_ravn->text();
+    const QString status = win->statusLabel->text();
 
     win.pickUp(4);
-    QCOMPARE(win->lever().gir_vyb, 4);
+    QCOMPARE(win->lever().selectedWeight, 4);
     QCOMPARE(win->scene().cacheKey(), scene);
-    QCOMPARE(win->Lbl_ravn->text(), status);
-    QCOMPARE(win->P3->grab().toImage(), page);
+    QCOMPARE(win->statusLabel->text(), status);
+    QCOMPARE(win->experimentPage->grab().toImage(), page);
 }
 
 void tst_ExperimentPage::clicksOutsideTheTargetsReachNoHandler_data()
 {
-    QTest::addColumn<QPoint>("at"); // in GroupBox3
+    QTest::addColumn<QPoint>("at"); // in sceneGroup
 
     QTest::addRow("between the targets of L2 and L1") << QPoint(237, 138);
     QTest::addRow("just left of the target of L2") << QPoint(199, 138);
@@ -209,8 +212,8 @@ void tst_ExperimentPage::clicksOutsideTheTargetsReachNoHandler_data()
     QTest::addRow("over the fulcrum") << QPoint(328, 138);
     QTest::addRow("on the hidden weight of L2") << QPoint(209, 188);
     QTest::addRow("on the hidden weight of P4") << QPoint(569, 188);
-    QTest::addRow("on the holder Img_vyb") << QPoint(108, 320);
-    QTest::addRow("on the holder Img_ten") << QPoint(58, 451);
+    QTest::addRow("on the holder pickedWeightPicture") << QPoint(108, 320);
+    QTest::addRow("on the holder shadowPicture") << QPoint(58, 451);
     QTest::addRow("on the status label") << QPoint(120, 368);
 }
 
@@ -221,7 +224,7 @@ void tst_ExperimentPage::clicksOutsideTheTargetsReachNoHandler()
     win.pickUp(3);
     const qint64 scene = win->scene().cacheKey();
     win.clickInGroup(at);
-    QCOMPARE(win->lever().gir_vyb, 3);
+    QCOMPARE(win->lever().selectedWeight, 3);
     QCOMPARE(win->scene().cacheKey(), scene);
     verifyPage(win, Weights{});
 }
@@ -256,9 +259,9 @@ void tst_ExperimentPage::holeTargetsAndHiddenImagesDrawNothing()
 {
     ExperimentWindow win;
     win.hangAll(only({{Hole::L2, 3}, {Hole::P4, 1}}));
-    const QImage group = win->GroupBox3->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage group = win->sceneGroup->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage& scene = win->scene();
-    const QPoint sceneAt = win->Img_osn->pos();
+    const QPoint sceneAt = win->sceneSurface->pos();
     for (int i = 0; i < 8; ++i) {
         std::vector<QRect> areas{win.holeTarget(kHoles[i])->geometry()};
         if (!win.hangingWeight(kHoles[i])->isVisible())
@@ -280,17 +283,17 @@ void tst_ExperimentPage::takingOffAnEmptyHoleStillRedraws()
     win.hang(2, Hole::P1);
     win.pickUp(4);
     const qint64 scene = win->scene().cacheKey();
-    win->Img_L3Click(win->Img_L3);
+    win->takeOff(Hole::L3);
     QVERIFY(win->scene().cacheKey() != scene);
-    QCOMPARE(win->lever().gir_vyb, 4);
+    QCOMPARE(win->lever().selectedWeight, 4);
     verifyPage(win, only({{Hole::P1, 2}}));
 }
 
 void tst_ExperimentPage::evaluationForEveryArrangement()
 {
     ExperimentWindow win;
-    TmainForm& f = win.form();
-    TLeverState& s = f.lever();
+    LabWindow& f = win.form();
+    LeverState& s = f.lever();
     const QColor green(0, 128, 0);
     const QColor red(255, 0, 0);
     int failures = 0;
@@ -301,16 +304,17 @@ void tst_ExperimentPage::evaluationForEveryArrangement()
             w[i] = c % 5;
         for (int i = 0; i < 8; ++i)
             weightAt(s, kHoles[i]) = w[i];
-        s.n_pl = 5;
-        f.proverka();
-        const int ravn = expectedRavn(w);
-        bool ok = s.ravn == ravn && s.M_L == leftMoment(w) / 10.0 &&
-                  s.M_P == rightMoment(w) / 10.0 && s.n_pl == (w == Weights{} ? 0 : 5) &&
-                  f.Lbl_ravn->text() == (ravn == 0 ? kBalancedText : kUnbalancedText) &&
-                  f.Lbl_ravn->colour() == (ravn == 0 ? green : red);
+        s.armLabelNumber = 5;
+        f.evaluate();
+        const int balance = expectedBalance(w);
+        bool ok = int(s.balance) == balance && s.leftMoment == leftMoment(w) / 10.0 &&
+                  s.rightMoment == rightMoment(w) / 10.0 &&
+                  s.armLabelNumber == (w == Weights{} ? 0 : 5) &&
+                  f.statusLabel->text() == (balance == 0 ? kBalancedText : kUnbalancedText) &&
+                  f.statusLabel->colour() == (balance == 0 ? green : red);
         for (int i = 0; i < 8 && ok; ++i)
-            ok = win.holeTarget(kHoles[i])->y() == kTargetTops[i][ravn] &&
-                 win.hangingWeight(kHoles[i])->y() == kWeightTops[i][ravn];
+            ok = win.holeTarget(kHoles[i])->y() == kTargetTops[i][balance] &&
+                 win.hangingWeight(kHoles[i])->y() == kWeightTops[i][balance];
         if (!ok && failures++ == 0)
             first = describe(w);
     }

@@ -21,7 +21,7 @@ const QColor kMaroon(128, 0, 0);
 const QColor kGray(128, 128, 128);
 const QColor kSilver(192, 192, 192);
 
-// Holes L1 ... P4: scene x of the hole and top end of its string for ravn 0, 1, 2.
+// Holes L1 ... P4: scene x of the hole and top end of its string for balance 0, 1, 2.
 constexpr int kHoleX[8] = {260, 200, 140, 80, 380, 440, 500, 560};
 constexpr int kStringTop[8][3] = {{123, 133, 113}, {123, 143, 103}, {123, 153, 93}, {123, 163, 83},
                                   {123, 113, 133}, {123, 103, 143}, {123, 93, 153}, {123, 83, 163}};
@@ -47,7 +47,7 @@ QColor at(const QImage& image, int x, int y)
     return QColor(image.pixel(x, y));
 }
 
-int expectedRavn(const Weights& w)
+int expectedBalance(const Weights& w)
 {
     const int l = leftMoment(w);
     const int r = rightMoment(w);
@@ -56,9 +56,9 @@ int expectedRavn(const Weights& w)
 
 void tick(ExperimentWindow& win, bool on)
 {
-    if (win->CB->isChecked() != on)
-        ExperimentWindow::click(win->CB);
-    QCOMPARE(win->CB->isChecked(), on);
+    if (win->armsCheckBox->isChecked() != on)
+        ExperimentWindow::click(win->armsCheckBox);
+    QCOMPARE(win->armsCheckBox->isChecked(), on);
 }
 
 // The label cell with two pixels of slack on the left for the italic.
@@ -180,13 +180,13 @@ void tst_Scene::emptyLever()
     tick(win, arms);
     const QImage& scene = win->scene();
     QCOMPARE(scene.size(), QSize(641, 473));
-    QCOMPARE(win->Img_osn->geometry(), QRect(8, 16, 641, 473));
+    QCOMPARE(win->sceneSurface->geometry(), QRect(8, 16, 641, 473));
     // Above the lever there is nothing: no axis, no arrows, no labels.
     QCOMPARE(countColour(scene, QRect(0, 0, 641, 70), kWhite), 641 * 70);
     QCOMPARE(countColour(scene, scene.rect(), kBlack), 0);
-    verifyLever(scene, win->Img_r_ravn->picture(), Weights{}, arms);
+    verifyLever(scene, win->levelLeverPicture->picture(), Weights{}, arms);
     // Shadows in front of every stock weight, without their black corners.
-    const QImage shadow = win->Img_ten->picture();
+    const QImage shadow = win->shadowPicture->picture();
     QCOMPARE(shadow.size(), QSize(53, 39));
     for (int left : {590, 520, 450, 380}) {
         QVERIFY(at(scene, left + 26, 422 + 19) != kWhite);
@@ -195,7 +195,7 @@ void tst_Scene::emptyLever()
         if (left + 52 < scene.width())
             QCOMPARE(at(scene, left + 52, 422 + 38), kWhite);
     }
-    QCOMPARE(win->lever().n_pl, 0);
+    QCOMPARE(win->lever().armLabelNumber, 0);
 }
 
 void tst_Scene::leverAndStrings_data()
@@ -224,14 +224,15 @@ void tst_Scene::leverAndStrings()
     ExperimentWindow win;
     tick(win, arms);
     win.hangAll(weights);
-    const int ravn = expectedRavn(weights);
-    QCOMPARE(win->lever().ravn, ravn);
+    const int balance = expectedBalance(weights);
+    QCOMPARE(int(win->lever().balance), balance);
     const QImage& scene = win->scene();
-    const QImage page = win->P3->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint sceneOnPage = win->Img_osn->mapTo(win->P3, QPoint(0, 0));
+    const QImage page = win->experimentPage->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint sceneOnPage = win->sceneSurface->mapTo(win->experimentPage, QPoint(0, 0));
 
-    TImage* const pictures[] = {win->Img_r_ravn, win->Img_r_left, win->Img_r_right};
-    verifyLever(scene, pictures[ravn]->picture(), weights, arms);
+    PictureBox* const pictures[] = {win->levelLeverPicture, win->leftDownLeverPicture,
+                                    win->rightDownLeverPicture};
+    verifyLever(scene, pictures[balance]->picture(), weights, arms);
 
     int stringPixels = 0;
     for (int i = 0; i < 8; ++i) {
@@ -239,7 +240,7 @@ void tst_Scene::leverAndStrings()
             continue;
         const QByteArray hole = kHoleNames[i];
         const int x = kHoleX[i];
-        const int y1 = kStringTop[i][ravn];
+        const int y1 = kStringTop[i][balance];
         for (int y = y1; y <= y1 + 20; ++y)
             for (int dx = -1; dx <= 1; ++dx)
                 QVERIFY2(at(scene, x + dx, y) == kBlack, hole);
@@ -251,7 +252,7 @@ void tst_Scene::leverAndStrings()
     }
     // Nothing else in the scene is black.
     QCOMPARE(countColour(scene, scene.rect(), kBlack), stringPixels);
-    QCOMPARE(win->lever().n_pl, 0);
+    QCOMPARE(win->lever().armLabelNumber, 0);
 }
 
 void tst_Scene::armOfEachHole_data()
@@ -286,7 +287,7 @@ void tst_Scene::armOfEachHole()
         QVERIFY2(at(scene, 320, y) == kSilver, qPrintable(QString::number(y)));
     QVERIFY(at(scene, 320, 104) != kSilver);
     verifyLabel(scene, QStringLiteral("L1"), a.label);
-    QCOMPARE(win->lever().n_pl, 0);
+    QCOMPARE(win->lever().armLabelNumber, 0);
 }
 
 void tst_Scene::threeNewtonsAtL2WithArms()
@@ -294,7 +295,7 @@ void tst_Scene::threeNewtonsAtL2WithArms()
     ExperimentWindow win;
     tick(win, true);
     win.hang(3, Hole::L2);
-    QCOMPARE(win->lever().ravn, 1);
+    QCOMPARE(int(win->lever().balance), 1);
     const QImage& scene = win->scene();
     for (int y = 143; y <= 163; ++y)
         QCOMPARE(at(scene, 200, y), kBlack);
@@ -305,8 +306,8 @@ void tst_Scene::threeNewtonsAtL2WithArms()
     QVERIFY(countColour(scene, labelBox({179, 50}), kGreen) > 30);
 
     // The page shows the same: label and arrow where the scene has them.
-    const QImage group = win->GroupBox3->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint o = win->Img_osn->pos();
+    const QImage group = win->sceneGroup->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint o = win->sceneSurface->pos();
     const QRect box = labelBox({179, 50});
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
@@ -355,7 +356,7 @@ void tst_Scene::labelsNumberTheDrawnArms()
             return;
     }
     QCOMPARE(arms, int(std::count_if(weights.begin(), weights.end(), [](int w) { return w; })));
-    QCOMPARE(win->lever().n_pl, 0);
+    QCOMPARE(win->lever().armLabelNumber, 0);
 }
 
 void tst_Scene::checkBoxRedrawsOnly_data()
@@ -372,10 +373,10 @@ void tst_Scene::checkBoxRedrawsOnly()
     win.hang(3, Hole::L2);
     const auto toggle = [&] {
         if (byKeyboard) {
-            win->CB->setFocus();
-            QTest::keyClick(win->CB, Qt::Key_Space);
+            win->armsCheckBox->setFocus();
+            QTest::keyClick(win->armsCheckBox, Qt::Key_Space);
         } else {
-            ExperimentWindow::click(win->CB);
+            ExperimentWindow::click(win->armsCheckBox);
         }
     };
     const QImage plain = win->scene().copy();
@@ -383,10 +384,10 @@ void tst_Scene::checkBoxRedrawsOnly()
     // so the string shows at the old tilt and the status stays.
     weightAt(win->lever(), Hole::P4) = 4;
     toggle();
-    QVERIFY(win->CB->isChecked());
-    QCOMPARE(win->lever().ravn, 1);
-    QCOMPARE(win->Lbl_ravn->text(), QStringLiteral("Рычаг не уравновешен"));
-    QCOMPARE(win->Img_P4D->y(), 90);
+    QVERIFY(win->armsCheckBox->isChecked());
+    QCOMPARE(int(win->lever().balance), 1);
+    QCOMPARE(win->statusLabel->text(), QStringLiteral("Рычаг не уравновешен"));
+    QCOMPARE(win->holeTarget(Hole::P4)->y(), 90);
     const QImage& scene = win->scene();
     QCOMPARE(at(scene, 560, 83), kBlack);
     QCOMPARE(at(scene, 560, 103), kBlack);
@@ -397,12 +398,12 @@ void tst_Scene::checkBoxRedrawsOnly()
 
     weightAt(win->lever(), Hole::P4) = 0;
     toggle();
-    QVERIFY(!win->CB->isChecked());
+    QVERIFY(!win->armsCheckBox->isChecked());
     QCOMPARE(win->scene(), plain);
     toggle();
     QCOMPARE(at(win->scene(), 320, 10), kSilver);
     verifyLabel(win->scene(), QStringLiteral("L1"), QPoint(179, 50));
-    QCOMPARE(win->lever().n_pl, 0);
+    QCOMPARE(win->lever().armLabelNumber, 0);
 }
 
 QTEST_MAIN(tst_Scene)

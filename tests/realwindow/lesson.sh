@@ -5,16 +5,16 @@
 # which without a window manager is the corner of its client area.
 #
 # The pages' controls live in the client area of their panel: the experiment
-# page P3 stands at (8, 8) with a two-pixel sunken border, so its controls
+# page experimentPage stands at (8, 8) with a two-pixel sunken border, so its controls
 # count from (10, 10); the title and procedure pages have a one-pixel border
-# and count from (9, 9). The scene group GroupBox3 stands at (8, 8) in P3, the
-# scene surface at (8, 16) in the group, the results group GroupBox4 at
-# (8, 504) in P3 and the table at (16, 8) in that group, with a one-pixel
+# and count from (9, 9). The scene group sceneGroup stands at (8, 8) in experimentPage, the
+# scene surface at (8, 16) in the group, the results group resultsGroup at
+# (8, 504) in experimentPage and the table at (16, 8) in that group, with a one-pixel
 # border around its cells.
 
 readonly SCENE_X=26 SCENE_Y=34       # the scene's (0, 0) in the window
-readonly GROUP3_X=18 GROUP3_Y=18     # GroupBox3's (0, 0) in the window
-readonly GROUP4_X=18 GROUP4_Y=514    # GroupBox4's (0, 0) in the window
+readonly GROUP3_X=18 GROUP3_Y=18     # sceneGroup's (0, 0) in the window
+readonly GROUP4_X=18 GROUP4_Y=514    # resultsGroup's (0, 0) in the window
 readonly CELLS_X=35 CELLS_Y=523      # the table's first cell in the window
 
 # Centres of the window's command buttons.
@@ -24,7 +24,7 @@ readonly CLOSE_BUTTON_Y=734
 
 # The scene x of each hole; a hole target is centred on its hole.
 declare -A HOLE_X=([L4]=80 [L3]=140 [L2]=200 [L1]=260 [P1]=380 [P2]=440 [P3]=500 [P4]=560)
-# The left of each stock weight in GroupBox3; all stand at top 400, 46 x 72.
+# The left of each stock weight in sceneGroup; all stand at top 400, 46 x 72.
 declare -A STOCK_LEFT=([1]=366 [2]=436 [3]=506 [4]=576)
 readonly STOCK_TOP=400
 
@@ -60,7 +60,7 @@ hang() {
     click_place $(( SCENE_X + HOLE_X[$2] )) $(( GROUP3_Y + 130 + 8 + $3 ))
 }
 
-# toggle_arms: a click on the box of "Показать плечи рычага" (CB at (672, 320)).
+# toggle_arms: a click on the box of "Показать плечи рычага" (armsCheckBox at (672, 320)).
 toggle_arms() {
     click_place $(( 10 + 672 + 7 )) $(( 10 + 320 + 8 ))
 }
@@ -99,13 +99,13 @@ type_row() {
     xdotool key --clearmodifiers "${keys[@]}"
 }
 
-# press_check ROW: "Проверить" of row 1 (Button6 at (736, 39) in GroupBox4,
-# 137 x 28) or of row 2 (Button11 at (736, 69)).
+# press_check ROW: "Проверить" of row 1 (checkRow1Button at (736, 39) in resultsGroup,
+# 137 x 28) or of row 2 (checkRow2Button at (736, 69)).
 press_check() {
     click_place $(( GROUP4_X + 736 + 68 )) $(( GROUP4_Y + 9 + 30 * $1 + 14 ))
 }
 
-# press_reset: "Сброс" (Button7 at (1056, 39) in GroupBox4, 120 x 25).
+# press_reset: "Сброс" (resetButton at (1056, 39) in resultsGroup, 120 x 25).
 press_reset() {
     click_place $(( GROUP4_X + 1056 + 60 )) $(( GROUP4_Y + 39 + 12 ))
 }
@@ -114,7 +114,7 @@ press_reset() {
 readonly BLACK=0,0,0 GREEN=0,128,0 RED=255,0,0 BLUE=0,0,255 NAVY=0,0,128
 readonly GRAY=128,128,128 SILVER=192,192,192 METAL=150,150,150 TITLE_BLUE=40,110,220
 
-# The status label Lbl_ravn at (29, 356) in GroupBox3, sized to its text:
+# The status label statusLabel at (29, 356) in sceneGroup, sized to its text:
 # "Рычаг находится в равновесии" takes 344 px, "Рычаг не уравновешен" less.
 readonly STATUS_X=$(( GROUP3_X + 29 )) STATUS_Y=$(( GROUP3_Y + 356 ))
 status() {
@@ -144,7 +144,7 @@ lever_level() { lever 122 122; }
 lever_left_down() { lever 157 87; }
 
 # hanging HOLE WEIGHT SHIFT: the hanging image of the hole (14 px left of its
-# target, at top 152 in GroupBox3 on the level lever, SHIFT px lower when
+# target, at top 152 in sceneGroup on the level lever, SHIFT px lower when
 # tilted) shows the picture of the stock weight; a black string 3 px wide
 # runs from the hole down into the weight's hook.
 hanging() {
@@ -180,8 +180,8 @@ EOF
 arms_shown() { arms '>=' 1; }
 arms_hidden() { arms '==' 0; }
 
-# The verdict labels Lbl_prav1 and Lbl_prav2 at (875, 39) and (875, 69) in
-# GroupBox4, 110 x 29.
+# The verdict labels row1Verdict and row2Verdict at (875, 39) and (875, 69) in
+# resultsGroup, 110 x 29.
 verdict() {
     local row=$1 colour=$2 other=$3 many=$4
     local x=$(( GROUP4_X + 875 )) y=$(( GROUP4_Y + 39 + 30 * (row - 1) ))

@@ -43,8 +43,8 @@ no_box() {
     box_gone || fail "a message box is open $1"
 }
 
-# The title page: "Лабораторная работа" at (8, 8) in P1, the blue title
-# picture at (352, 18) and the illustration at (85, 13) in GroupBox2 at
+# The title page: "Лабораторная работа" at (8, 8) on the title page titlePage, the blue title
+# picture at (352, 18) and the illustration at (85, 13) in titleGroup at
 # (8, 48).
 expect_screen "$LESSON_WINDOW" "the title page at start" <<EOF
 written 17 17 243 27  the heading
@@ -53,7 +53,7 @@ written 102 70 237 150  the illustration
 EOF
 
 # The procedure page: "Ход работы:" and "Контрольные вопросы:" in blue at
-# (16, 16) and (16, 472) in GroupBox1, which stands at (8, 8) in P2; the
+# (16, 16) and (16, 472) in procedureGroup, which stands at (8, 8) on the procedure page procedurePage; the
 # steps and the questions below them.
 open_procedure
 expect_screen "$LESSON_WINDOW" "the procedure page" <<EOF

@@ -6,9 +6,9 @@
 #include "tests/support/fakes.h"
 #include "ui/application.h"
 #include "ui/messageBoxes.h"
-#include "ui/stringGrid.h"
+#include "ui/textGrid.h"
 #include "ui/widgets.h"
-#include "window/mainUnit.h"
+#include "window/labWindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -139,19 +139,19 @@ private:
     RecordingMessageBoxes& m_boxes;
     RecordingDisplayMode m_display;
     RecordingCalculator m_calculator;
-    std::unique_ptr<TmainForm> m_form;
+    std::unique_ptr<LabWindow> m_form;
 };
 
 bool tst_table::makeForm(char32_t separator)
 {
     m_form.reset();
-    m_form = std::make_unique<TmainForm>(Services{&m_display, &m_calculator, &m_boxes, separator});
+    m_form = std::make_unique<LabWindow>(Services{&m_display, &m_calculator, &m_boxes, separator});
     m_form->show();
     REQUIRE(QTest::qWaitForWindowExposed(m_form.get()));
     m_form->activateWindow();
     REQUIRE(QTest::qWaitForWindowActive(m_form.get()));
-    QTest::mouseClick(m_form->Button2, Qt::LeftButton);
-    REQUIRE(m_form->P3->width() == 1225);
+    QTest::mouseClick(m_form->experimentPageButton, Qt::LeftButton);
+    REQUIRE(m_form->experimentPage->width() == 1225);
     return true;
 }
 
@@ -171,7 +171,7 @@ void tst_table::cleanup()
 // each by a click on the stock weight and one on the hole target.
 void tst_table::hang(const QString& weights)
 {
-    TmainForm& f = *m_form;
+    LabWindow& f = *m_form;
     for (const QString& w : weights.split(u' ', Qt::SkipEmptyParts)) {
         const int newtons = w.left(1).toInt();
         const int hole = (w[1] == u'L' ? 0 : 4) + w.mid(2).toInt() - 1;
@@ -182,10 +182,10 @@ void tst_table::hang(const QString& weights)
 
 bool tst_table::clickCell(int col, int row)
 {
-    const QRect r = m_form->SG->visualRect(m_form->SG->model()->index(row, col));
-    QTest::mouseClick(m_form->SG->viewport(), Qt::LeftButton, {}, r.center());
-    REQUIRE(m_form->SG->currentColumn() == col);
-    REQUIRE(m_form->SG->currentRow() == row);
+    const QRect r = m_form->resultsGrid->visualRect(m_form->resultsGrid->model()->index(row, col));
+    QTest::mouseClick(m_form->resultsGrid->viewport(), Qt::LeftButton, {}, r.center());
+    REQUIRE(m_form->resultsGrid->currentColumn() == col);
+    REQUIRE(m_form->resultsGrid->currentRow() == row);
     return true;
 }
 
@@ -196,7 +196,7 @@ bool tst_table::fillRow(int row, const QStringList& cells)
         REQUIRE(clickCell(col, row));
         const QString& text = cells[col - 1];
         REQUIRE(type(typing(text.isEmpty() ? QStringLiteral("\b") : text)));
-        REQUIRE(m_form->SG->cell(col, row) == text);
+        REQUIRE(m_form->resultsGrid->cell(col, row) == text);
     }
     return true;
 }
@@ -210,13 +210,13 @@ bool tst_table::paste(int col, int row, const QString& text)
     REQUIRE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
     REQUIRE(type({{Qt::Key_A, QString(), Qt::ControlModifier},
                   {Qt::Key_V, QString(), Qt::ControlModifier}}));
-    REQUIRE(m_form->SG->cell(col, row) == text);
+    REQUIRE(m_form->resultsGrid->cell(col, row) == text);
     return true;
 }
 
 void tst_table::startState()
 {
-    const TStringGrid& sg = *m_form->SG;
+    const TextGrid& sg = *m_form->resultsGrid;
     QCOMPARE(sg.rowCount(), 3);
     QCOMPARE(sg.columnCount(), 7);
     const QStringList headers = {"N опыта", "F1, H",   "L1, м",  "F2, H",
@@ -235,10 +235,10 @@ void tst_table::startState()
     QCOMPARE(sg.cell(2, 0).at(4), QChar(u'\u043c'));
     QCOMPARE(sg.currentColumn(), 0);
     QCOMPARE(sg.currentRow(), 0);
-    QVERIFY(m_form->Lbl_prav1->text().isEmpty());
-    QVERIFY(m_form->Lbl_prav2->text().isEmpty());
+    QVERIFY(m_form->row1Verdict->text().isEmpty());
+    QVERIFY(m_form->row2Verdict->text().isEmpty());
 
-    for (TLabel* l : {m_form->Lbl_prav1, m_form->Lbl_prav2}) {
+    for (TextLabel* l : {m_form->row1Verdict, m_form->row2Verdict}) {
         QCOMPARE(l->font().family(), QStringLiteral("Times New Roman"));
         QVERIFY2(QFontInfo(l->font()).family().contains(QStringLiteral("Serif")) ||
                      QFontInfo(l->font()).family() == QStringLiteral("Times New Roman"),
@@ -251,13 +251,13 @@ void tst_table::startState()
         QVERIFY(l->testAttribute(Qt::WA_NoSystemBackground));
     }
     // A verdict keeps the label's size.
-    m_form->Lbl_prav1->setText(QStringLiteral("Неверно!"));
-    QCOMPARE(m_form->Lbl_prav1->size(), QSize(110, 29));
+    m_form->row1Verdict->setText(QStringLiteral("Неверно!"));
+    QCOMPARE(m_form->row1Verdict->size(), QSize(110, 29));
 }
 
 void tst_table::gridGeometry()
 {
-    TStringGrid& sg = *m_form->SG;
+    TextGrid& sg = *m_form->resultsGrid;
     QCOMPARE(sg.geometry(), QRect(16, 8, 713, 88));
     QCOMPARE(sg.viewport()->size(), QSize(711, 86));
     QVERIFY(sg.horizontalHeader()->isHidden());
@@ -342,7 +342,7 @@ void tst_table::keyFilter()
 
     QVERIFY(clickCell(col, row));
     QVERIFY(type(strokes));
-    TStringGrid& sg = *m_form->SG;
+    TextGrid& sg = *m_form->resultsGrid;
     QCOMPARE(sg.cell(col, row), expected);
     QCOMPARE(sg.isEditing(), editing);
     if (editing)
@@ -351,7 +351,7 @@ void tst_table::keyFilter()
 
 void tst_table::navigationKeysStillWork()
 {
-    TStringGrid& sg = *m_form->SG;
+    TextGrid& sg = *m_form->resultsGrid;
     // Typing into the table right after it gets the focus edits [0, 0].
     sg.setFocus();
     QVERIFY(type(typing("4")));
@@ -378,13 +378,13 @@ void tst_table::editorTextIsTheCellText()
     hang("3L1 1P3");
     QVERIFY(fillRow(1, {"3", "0,1", "1", "0,3", "0,3", "0,"}));
     // M2 still open in its editor, its text "0,": the check reads what is on screen.
-    QVERIFY(m_form->SG->isEditing());
-    m_form->Button6->click();
-    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Неверно!"));
+    QVERIFY(m_form->resultsGrid->isEditing());
+    m_form->checkRow1Button->click();
+    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Неверно!"));
     QVERIFY(type(typing("3")));
-    QVERIFY(m_form->SG->isEditing());
-    m_form->Button6->click();
-    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Верно!"));
+    QVERIFY(m_form->resultsGrid->isEditing());
+    m_form->checkRow1Button->click();
+    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Верно!"));
     QVERIFY(m_boxes.messages.isEmpty());
     QVERIFY(m_boxes.errors.isEmpty());
 }
@@ -432,39 +432,39 @@ void tst_table::check()
 
     hang(weights);
     QVERIFY(fillRow(1, cells));
-    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
-    QCOMPARE(m_form->Lbl_prav1->text(),
+    QTest::mouseClick(m_form->checkRow1Button, Qt::LeftButton);
+    QCOMPARE(m_form->row1Verdict->text(),
              correct ? QStringLiteral("Верно!") : QStringLiteral("Неверно!"));
-    QCOMPARE(m_form->Lbl_prav1->colour(), correct ? kGreen : kRed);
-    QVERIFY(m_form->Lbl_prav2->text().isEmpty());
+    QCOMPARE(m_form->row1Verdict->colour(), correct ? kGreen : kRed);
+    QVERIFY(m_form->row2Verdict->text().isEmpty());
     QVERIFY(m_boxes.messages.isEmpty());
     QVERIFY(m_boxes.errors.isEmpty());
     // The check writes the label and nothing else.
     for (int col = 1; col <= 6; ++col)
-        QCOMPARE(m_form->SG->cell(col, 1), cells[col - 1]);
+        QCOMPARE(m_form->resultsGrid->cell(col, 1), cells[col - 1]);
 }
 
 void tst_table::eachButtonChecksItsOwnRow()
 {
     hang("2L3 3P2");
     QVERIFY(fillRow(2, {"2", "0,3", "3", "0,2", "0,6", "0,6"}));
-    QTest::mouseClick(m_form->Button11, Qt::LeftButton);
-    QCOMPARE(m_form->Lbl_prav2->text(), QStringLiteral("Верно!"));
-    QVERIFY(m_form->Lbl_prav1->text().isEmpty());
+    QTest::mouseClick(m_form->checkRow2Button, Qt::LeftButton);
+    QCOMPARE(m_form->row2Verdict->text(), QStringLiteral("Верно!"));
+    QVERIFY(m_form->row1Verdict->text().isEmpty());
     QVERIFY(m_boxes.messages.isEmpty());
 
-    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
+    QTest::mouseClick(m_form->checkRow1Button, Qt::LeftButton);
     QCOMPARE(m_boxes.messages, QStringList{QStringLiteral("Заполните все поля!")});
-    QVERIFY(m_form->Lbl_prav1->text().isEmpty());
-    QCOMPARE(m_form->Lbl_prav2->text(), QStringLiteral("Верно!"));
+    QVERIFY(m_form->row1Verdict->text().isEmpty());
+    QCOMPARE(m_form->row2Verdict->text(), QStringLiteral("Верно!"));
 
     QVERIFY(fillRow(1, {"2", "0,3", "3", "0,2", "0,6", "0,7"}));
-    m_form->Button6->setFocus();
+    m_form->checkRow1Button->setFocus();
     QVERIFY(type(typing(" ")));
-    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Неверно!"));
-    QCOMPARE(m_form->Lbl_prav1->colour(), kRed);
-    QCOMPARE(m_form->Lbl_prav2->text(), QStringLiteral("Верно!"));
-    QCOMPARE(m_form->Lbl_prav2->colour(), kGreen);
+    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Неверно!"));
+    QCOMPARE(m_form->row1Verdict->colour(), kRed);
+    QCOMPARE(m_form->row2Verdict->text(), QStringLiteral("Верно!"));
+    QCOMPARE(m_form->row2Verdict->colour(), kGreen);
     QCOMPARE(m_boxes.messages.size(), 1);
 }
 
@@ -472,22 +472,22 @@ void tst_table::verdictStaysUntilCheckedAgain()
 {
     hang("2L3 3P2");
     QVERIFY(fillRow(1, {"2", "0,3", "3", "0,2", "0,6", "0,6"}));
-    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
-    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Верно!"));
+    QTest::mouseClick(m_form->checkRow1Button, Qt::LeftButton);
+    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Верно!"));
 
-    QTest::mouseClick(m_form->Img_L3, Qt::LeftButton);
-    QCOMPARE(m_form->lever().M_L, 0.0);
-    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Верно!"));
-    QCOMPARE(m_form->Lbl_prav1->colour(), kGreen);
+    QTest::mouseClick(m_form->hangingWeight(Hole::L3), Qt::LeftButton);
+    QCOMPARE(m_form->lever().leftMoment, 0.0);
+    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Верно!"));
+    QCOMPARE(m_form->row1Verdict->colour(), kGreen);
 
-    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
-    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Неверно!"));
-    QCOMPARE(m_form->Lbl_prav1->colour(), kRed);
+    QTest::mouseClick(m_form->checkRow1Button, Qt::LeftButton);
+    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Неверно!"));
+    QCOMPARE(m_form->row1Verdict->colour(), kRed);
 
     hang("3L2");
-    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
-    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Верно!"));
-    QCOMPARE(m_form->Lbl_prav1->colour(), kGreen);
+    QTest::mouseClick(m_form->checkRow1Button, Qt::LeftButton);
+    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Верно!"));
+    QCOMPARE(m_form->row1Verdict->colour(), kGreen);
 }
 
 void tst_table::emptyCell_data()
@@ -503,20 +503,20 @@ void tst_table::emptyCell()
     hang("2L3 3P2");
     QStringList cells{"2", "0,3", "3", "0,2", "0,6", "0,6"};
     QVERIFY(fillRow(2, cells));
-    QTest::mouseClick(m_form->Button11, Qt::LeftButton);
-    QCOMPARE(m_form->Lbl_prav2->text(), QStringLiteral("Верно!"));
+    QTest::mouseClick(m_form->checkRow2Button, Qt::LeftButton);
+    QCOMPARE(m_form->row2Verdict->text(), QStringLiteral("Верно!"));
 
     // Even a row that is wrong in every other cell gives the box, not a verdict.
     cells = {"1", "1", "1", "1", "1", "1"};
     cells[emptyCol - 1].clear();
     QVERIFY(fillRow(2, cells));
-    QTest::mouseClick(m_form->Button11, Qt::LeftButton);
+    QTest::mouseClick(m_form->checkRow2Button, Qt::LeftButton);
     QCOMPARE(m_boxes.messages, QStringList{QStringLiteral("Заполните все поля!")});
     QVERIFY(m_boxes.errors.isEmpty());
-    QCOMPARE(m_form->Lbl_prav2->text(), QStringLiteral("Верно!"));
-    QCOMPARE(m_form->Lbl_prav2->colour(), kGreen);
+    QCOMPARE(m_form->row2Verdict->text(), QStringLiteral("Верно!"));
+    QCOMPARE(m_form->row2Verdict->colour(), kGreen);
     for (int col = 1; col <= 6; ++col)
-        QCOMPARE(m_form->SG->cell(col, 2), cells[col - 1]);
+        QCOMPARE(m_form->resultsGrid->cell(col, 2), cells[col - 1]);
 }
 
 void tst_table::pasted_data()
@@ -552,30 +552,30 @@ void tst_table::pasted()
     hang("2L3 3P2");
     const QStringList right{"2", "0,3", "3", "0,2", "0,6", "0,6"};
     QVERIFY(fillRow(1, {"2", "0,3", "3", "0,2", "0,6", "0,5"}));
-    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
-    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Неверно!"));
+    QTest::mouseClick(m_form->checkRow1Button, Qt::LeftButton);
+    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Неверно!"));
     QVERIFY(fillRow(1, right));
     for (const auto& [col, text] : pastes)
         QVERIFY(paste(col, 1, text));
 
-    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
+    QTest::mouseClick(m_form->checkRow1Button, Qt::LeftButton);
     QVERIFY(m_boxes.messages.isEmpty());
     if (error.isEmpty()) {
         QVERIFY(m_boxes.errors.isEmpty());
-        QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Верно!"));
-        QCOMPARE(m_form->Lbl_prav1->colour(), kGreen);
+        QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Верно!"));
+        QCOMPARE(m_form->row1Verdict->colour(), kGreen);
         return;
     }
     QCOMPARE(m_boxes.errors, QStringList{error});
-    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Неверно!"));
-    QCOMPARE(m_form->Lbl_prav1->colour(), kRed);
+    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Неверно!"));
+    QCOMPARE(m_form->row1Verdict->colour(), kRed);
 
     // The program goes on: the row typed right again is checked as usual.
     QVERIFY(fillRow(1, right));
-    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
+    QTest::mouseClick(m_form->checkRow1Button, Qt::LeftButton);
     QCOMPARE(m_boxes.errors.size(), 1);
-    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Верно!"));
-    QCOMPARE(m_form->Lbl_prav1->colour(), kGreen);
+    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Верно!"));
+    QCOMPARE(m_form->row1Verdict->colour(), kGreen);
 }
 
 void tst_table::pointLocaleAcceptsTypedComma()
@@ -583,13 +583,13 @@ void tst_table::pointLocaleAcceptsTypedComma()
     QVERIFY(makeForm(U'.'));
     hang("3L1 1P3");
     QVERIFY(fillRow(2, {"3", "0,1", "1", "0,3", "0,3", "0,3"}));
-    QTest::mouseClick(m_form->Button11, Qt::LeftButton);
-    QCOMPARE(m_form->Lbl_prav2->text(), QStringLiteral("Верно!"));
+    QTest::mouseClick(m_form->checkRow2Button, Qt::LeftButton);
+    QCOMPARE(m_form->row2Verdict->text(), QStringLiteral("Верно!"));
     QVERIFY(paste(2, 2, QStringLiteral("0.1")));
-    QTest::mouseClick(m_form->Button11, Qt::LeftButton);
-    QCOMPARE(m_form->Lbl_prav2->text(), QStringLiteral("Верно!"));
+    QTest::mouseClick(m_form->checkRow2Button, Qt::LeftButton);
+    QCOMPARE(m_form->row2Verdict->text(), QStringLiteral("Верно!"));
     QVERIFY(paste(6, 2, QStringLiteral("0,3,")));
-    QTest::mouseClick(m_form->Button11, Qt::LeftButton);
+    QTest::mouseClick(m_form->checkRow2Button, Qt::LeftButton);
     QCOMPARE(m_boxes.errors,
              QStringList{QStringLiteral("'0,3,' is not a valid floating point value.")});
     QVERIFY(m_boxes.messages.isEmpty());
@@ -597,70 +597,70 @@ void tst_table::pointLocaleAcceptsTypedComma()
 
 void tst_table::reset()
 {
-    TmainForm& f = *m_form;
+    LabWindow& f = *m_form;
     hang("2L3 3P2 1P4");
     QVERIFY(fillRow(1, {"2", "0,3", "3", "0,2", "0,6", "0,5"}));
     QVERIFY(fillRow(2, {"1", "1", "1", "1", "1", "2"}));
-    QTest::mouseClick(f.Button6, Qt::LeftButton);
-    QTest::mouseClick(f.Button11, Qt::LeftButton);
-    QCOMPARE(f.Lbl_prav1->colour(), kRed);
-    QCOMPARE(f.Lbl_prav2->colour(), kRed);
+    QTest::mouseClick(f.checkRow1Button, Qt::LeftButton);
+    QTest::mouseClick(f.checkRow2Button, Qt::LeftButton);
+    QCOMPARE(f.row1Verdict->colour(), kRed);
+    QCOMPARE(f.row2Verdict->colour(), kRed);
     QVERIFY(clickCell(1, 0));
     QVERIFY(type(typing("7")));
     QVERIFY(clickCell(0, 2));
     QVERIFY(type(typing("9")));
-    f.CB->setChecked(true);
-    QTest::mouseClick(f.Img_g3, Qt::LeftButton);
-    const QImage picked = f.Img_vyb->picture();
-    f.lever().n_pl = 5;
+    f.armsCheckBox->setChecked(true);
+    QTest::mouseClick(f.stockWeight(3), Qt::LeftButton);
+    const QImage picked = f.pickedWeightPicture->picture();
+    f.lever().armLabelNumber = 5;
 
-    QTest::mouseClick(f.Button7, Qt::LeftButton);
+    QTest::mouseClick(f.resetButton, Qt::LeftButton);
 
     for (int row = 1; row <= 2; ++row)
         for (int col = 1; col <= 6; ++col)
-            QVERIFY(f.SG->cell(col, row).isEmpty());
-    QCOMPARE(f.SG->cell(1, 0), QStringLiteral("7"));
-    QCOMPARE(f.SG->cell(0, 2), QStringLiteral("9"));
-    QCOMPARE(f.SG->cell(0, 1), QStringLiteral("1"));
-    QVERIFY(f.Lbl_prav1->text().isEmpty());
-    QVERIFY(f.Lbl_prav2->text().isEmpty());
-    QCOMPARE(f.Lbl_prav1->colour(), kRed);
-    QCOMPARE(f.lever().n_pl, 0);
-    for (TImage* w : f.hangingWeights)
+            QVERIFY(f.resultsGrid->cell(col, row).isEmpty());
+    QCOMPARE(f.resultsGrid->cell(1, 0), QStringLiteral("7"));
+    QCOMPARE(f.resultsGrid->cell(0, 2), QStringLiteral("9"));
+    QCOMPARE(f.resultsGrid->cell(0, 1), QStringLiteral("1"));
+    QVERIFY(f.row1Verdict->text().isEmpty());
+    QVERIFY(f.row2Verdict->text().isEmpty());
+    QCOMPARE(f.row1Verdict->colour(), kRed);
+    QCOMPARE(f.lever().armLabelNumber, 0);
+    for (PictureBox* w : f.hangingWeights)
         QVERIFY(!w->isVisible());
     QVERIFY(allHolesEmpty(f.lever()));
-    QCOMPARE(f.lever().M_L, 0.0);
-    QCOMPARE(f.lever().M_P, 0.0);
-    QCOMPARE(f.lever().ravn, kBalanced);
-    QCOMPARE(f.Lbl_ravn->text(), QStringLiteral("Рычаг находится в равновесии"));
-    QVERIFY(f.CB->isChecked());
-    QCOMPARE(f.P3->width(), 1225);
-    QCOMPARE(f.lever().gir_vyb, 3);
-    QCOMPARE(f.Img_vyb->picture(), picked);
+    QCOMPARE(f.lever().leftMoment, 0.0);
+    QCOMPARE(f.lever().rightMoment, 0.0);
+    QCOMPARE(f.lever().balance, Balance::Level);
+    QCOMPARE(f.statusLabel->text(), QStringLiteral("Рычаг находится в равновесии"));
+    QVERIFY(f.armsCheckBox->isChecked());
+    QCOMPARE(f.experimentPage->width(), 1225);
+    QCOMPARE(f.lever().selectedWeight, 3);
+    QCOMPARE(f.pickedWeightPicture->picture(), picked);
 
     // The weight picked up before the reset is hung by the next hole click,
     // and the next verdict shows in its own colour.
-    QTest::mouseClick(f.Img_P1D, Qt::LeftButton);
-    QCOMPARE(f.lever().gir_P1, 3);
-    QVERIFY(f.Img_P1->isVisible());
+    QTest::mouseClick(f.holeTarget(Hole::P1), Qt::LeftButton);
+    QCOMPARE(weightAt(f.lever(), Hole::P1), 3);
+    QVERIFY(f.hangingWeight(Hole::P1)->isVisible());
     QVERIFY(fillRow(1, {"0", "0", "3", "0,1", "0,3", "0,3"}));
-    QTest::mouseClick(f.Button6, Qt::LeftButton);
-    QCOMPARE(f.Lbl_prav1->text(), QStringLiteral("Неверно!"));
-    QCOMPARE(f.Lbl_prav1->colour(), kRed);
+    QTest::mouseClick(f.checkRow1Button, Qt::LeftButton);
+    QCOMPARE(f.row1Verdict->text(), QStringLiteral("Неверно!"));
+    QCOMPARE(f.row1Verdict->colour(), kRed);
     hang("3L1");
-    QTest::mouseClick(f.Button6, Qt::LeftButton);
-    QCOMPARE(f.Lbl_prav1->colour(), kRed);
+    QTest::mouseClick(f.checkRow1Button, Qt::LeftButton);
+    QCOMPARE(f.row1Verdict->colour(), kRed);
     QVERIFY(fillRow(1, {"3", "0,1", "3", "0,1", "0,3", "0,3"}));
-    QTest::mouseClick(f.Button6, Qt::LeftButton);
-    QCOMPARE(f.Lbl_prav1->text(), QStringLiteral("Верно!"));
-    QCOMPARE(f.Lbl_prav1->colour(), kGreen);
+    QTest::mouseClick(f.checkRow1Button, Qt::LeftButton);
+    QCOMPARE(f.row1Verdict->text(), QStringLiteral("Верно!"));
+    QCOMPARE(f.row1Verdict->colour(), kGreen);
 
     // A reset of an empty lever and table ends in the same state.
-    QTest::mouseClick(f.Button7, Qt::LeftButton);
-    QTest::mouseClick(f.Button7, Qt::LeftButton);
+    QTest::mouseClick(f.resetButton, Qt::LeftButton);
+    QTest::mouseClick(f.resetButton, Qt::LeftButton);
     QVERIFY(allHolesEmpty(f.lever()));
-    QCOMPARE(f.lever().ravn, kBalanced);
-    QVERIFY(f.Lbl_prav1->text().isEmpty());
+    QCOMPARE(f.lever().balance, Balance::Level);
+    QVERIFY(f.row1Verdict->text().isEmpty());
 }
 
 void tst_table::realBoxes_data()
@@ -714,7 +714,7 @@ void tst_table::realErrorBoxFromTheButton()
 {
     QFETCH(bool, byKey);
     SystemMessageBoxes real;
-    auto* app = static_cast<TApplication*>(QCoreApplication::instance());
+    auto* app = static_cast<Application*>(QCoreApplication::instance());
     app->setMessageBoxes(&real);
     const auto restore = qScopeGuard([&] { app->setMessageBoxes(&m_boxes); });
 
@@ -724,16 +724,16 @@ void tst_table::realErrorBoxFromTheButton()
     BoxSeen seen;
     closeNextBox(seen);
     if (byKey) {
-        m_form->Button6->setFocus();
+        m_form->checkRow1Button->setFocus();
         QVERIFY(type(typing(" ")));
     } else {
-        QTest::mouseClick(m_form->Button6, Qt::LeftButton);
+        QTest::mouseClick(m_form->checkRow1Button, Qt::LeftButton);
     }
     QVERIFY(seen.found);
     QCOMPARE(seen.text, QStringLiteral("'1,2,3' is not a valid floating point value."));
     QCOMPARE(seen.icon, QMessageBox::Critical);
-    QVERIFY(m_form->Lbl_prav1->text().isEmpty());
-    QVERIFY(!m_form->Button6->isDown());
+    QVERIFY(m_form->row1Verdict->text().isEmpty());
+    QVERIFY(!m_form->checkRow1Button->isDown());
     // A window manager gives the focus back to the window; the offscreen
     // platform leaves that to us.
     m_form->activateWindow();
@@ -741,11 +741,11 @@ void tst_table::realErrorBoxFromTheButton()
 
     QVERIFY(clickCell(2, 1));
     QVERIFY(type(typing("0,3")));
-    QCOMPARE(m_form->SG->cell(2, 1), QStringLiteral("0,3"));
-    QTest::mouseClick(m_form->Button6, Qt::LeftButton);
-    QCOMPARE(m_form->Lbl_prav1->text(), QStringLiteral("Верно!"));
-    QTest::mouseClick(m_form->Button7, Qt::LeftButton);
-    QVERIFY(m_form->SG->cell(2, 1).isEmpty());
+    QCOMPARE(m_form->resultsGrid->cell(2, 1), QStringLiteral("0,3"));
+    QTest::mouseClick(m_form->checkRow1Button, Qt::LeftButton);
+    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Верно!"));
+    QTest::mouseClick(m_form->resetButton, Qt::LeftButton);
+    QVERIFY(m_form->resultsGrid->cell(2, 1).isEmpty());
 }
 
 namespace {
@@ -771,7 +771,7 @@ void tst_table::errorLeavingAnyEventReachesTheErrorBox()
     QEvent e(QEvent::User);
     QCoreApplication::sendEvent(&receiver, &e);
     QCOMPARE(m_boxes.errors, QStringList{QStringLiteral("Floating point overflow.")});
-    QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+    QTest::mouseClick(m_form->resetButton, Qt::LeftButton);
     QCOMPARE(m_boxes.errors.size(), 1);
 }
 

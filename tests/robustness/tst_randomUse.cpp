@@ -8,9 +8,9 @@
 #include "core/number/textToNumber.h"
 #include "tests/support/fakes.h"
 #include "ui/application.h"
-#include "ui/stringGrid.h"
+#include "ui/textGrid.h"
 #include "ui/widgets.h"
-#include "window/mainUnit.h"
+#include "window/labWindow.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -91,7 +91,7 @@ enum Outcome
 constexpr const char* kOutcomeNames[kOutcomes] = {"Верно!", "Неверно!", "empty cell", "no number",
                                                   "overflow"};
 
-// Holes L1 ... P4: scene x of the hole and the top end of its string for ravn 0, 1, 2.
+// Holes L1 ... P4: scene x of the hole and the top end of its string for balance 0, 1, 2.
 constexpr int kHoleX[8] = {260, 200, 140, 80, 380, 440, 500, 560};
 constexpr int kStringTop[8][3] = {{123, 133, 113}, {123, 143, 103}, {123, 153, 93}, {123, 163, 83},
                                   {123, 113, 133}, {123, 103, 143}, {123, 93, 153}, {123, 83, 163}};
@@ -108,12 +108,12 @@ const QString kUnbalancedText = QStringLiteral("Рычаг не уравнове
 const QString kFillAll = QStringLiteral("Заполните все поля!");
 
 // Top of the hole target of hole i (L1 ... P4) for the lever state.
-int expectedTargetTop(int i, int ravn)
+int expectedTargetTop(int i, int balance)
 {
-    if (ravn == kBalanced)
+    if (balance == int(Balance::Level))
         return 130;
     const bool left = i < 4;
-    const bool down = left == (ravn == kLeftDown);
+    const bool down = left == (balance == int(Balance::LeftDown));
     const int k = i % 4 + 1;
     return 130 + (down ? 10 * k : -10 * k);
 }
@@ -135,7 +135,7 @@ struct Model
     {
         return weights[4] + 2 * weights[5] + 3 * weights[6] + 4 * weights[7];
     }
-    int ravn() const
+    int balance() const
     {
         const int l = leftMoment();
         const int r = rightMoment();
@@ -151,7 +151,7 @@ struct Stroke
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
-using Cells = std::array<std::array<QString, TStringGrid::kColumns>, TStringGrid::kRows>;
+using Cells = std::array<std::array<QString, TextGrid::kColumns>, TextGrid::kRows>;
 
 // A character that no typed key may bring into a cell: everything but digits
 // and the comma.
@@ -194,14 +194,14 @@ private:
     bool chance(int percent) { return pick(100) < std::uint32_t(percent); }
     void note(const QString& what);
 
-    TImage* stock(int n) const;
-    TImage* target(int i) const;
-    TImage* hanging(int i) const;
-    TPanel* panel(int page) const;
+    PictureBox* stock(int n) const;
+    PictureBox* target(int i) const;
+    PictureBox* hanging(int i) const;
+    PagePanel* panel(int page) const;
 
     RecordingMessageBoxes& m_boxes;
     FakeSystem m_system;
-    std::unique_ptr<TmainForm> m_form;
+    std::unique_ptr<LabWindow> m_form;
     Model m_model;
     std::mt19937 m_rng;
     std::array<int, kKinds> m_kinds{};
@@ -209,24 +209,24 @@ private:
     std::deque<QString> m_recent; // the last events, for the report of a failure
 };
 
-TImage* tst_randomUse::stock(int n) const
+PictureBox* tst_randomUse::stock(int n) const
 {
     return m_form->stockWeights.at(n - 1);
 }
 
-TImage* tst_randomUse::target(int i) const
+PictureBox* tst_randomUse::target(int i) const
 {
     return m_form->holeTargets.at(i);
 }
 
-TImage* tst_randomUse::hanging(int i) const
+PictureBox* tst_randomUse::hanging(int i) const
 {
     return m_form->hangingWeights.at(i);
 }
 
-TPanel* tst_randomUse::panel(int page) const
+PagePanel* tst_randomUse::panel(int page) const
 {
-    TPanel* const p[] = {m_form->P1, m_form->P2, m_form->P3};
+    PagePanel* const p[] = {m_form->titlePage, m_form->procedurePage, m_form->experimentPage};
     return p[page];
 }
 
@@ -240,9 +240,9 @@ void tst_randomUse::note(const QString& what)
 Cells tst_randomUse::cells() const
 {
     Cells out;
-    for (int row = 0; row < TStringGrid::kRows; ++row)
-        for (int col = 0; col < TStringGrid::kColumns; ++col)
-            out[row][col] = m_form->SG->cell(col, row);
+    for (int row = 0; row < TextGrid::kRows; ++row)
+        for (int col = 0; col < TextGrid::kColumns; ++col)
+            out[row][col] = m_form->resultsGrid->cell(col, row);
     return out;
 }
 
@@ -251,7 +251,7 @@ bool tst_randomUse::makeForm()
     m_form.reset();
     m_boxes.messages.clear();
     m_boxes.errors.clear();
-    m_form = std::make_unique<TmainForm>(
+    m_form = std::make_unique<LabWindow>(
         Services{&m_system.display, &m_system.calculator, &m_boxes, U','});
     m_form->show();
     REQUIRE(QTest::qWaitForWindowExposed(m_form.get()));
@@ -259,7 +259,7 @@ bool tst_randomUse::makeForm()
     REQUIRE(QTest::qWaitForWindowActive(m_form.get()));
     m_model = Model{};
     for (QColor& c : m_model.verdictColour)
-        c = m_form->Lbl_prav1->colour();
+        c = m_form->row1Verdict->colour();
     return true;
 }
 
@@ -277,10 +277,10 @@ static void click(QWidget* control)
 
 bool tst_randomUse::clickCell(int col, int row)
 {
-    const QRect r = m_form->SG->visualRect(m_form->SG->model()->index(row, col));
-    QTest::mouseClick(m_form->SG->viewport(), Qt::LeftButton, {}, r.center());
-    REQUIRE(m_form->SG->currentColumn() == col);
-    REQUIRE(m_form->SG->currentRow() == row);
+    const QRect r = m_form->resultsGrid->visualRect(m_form->resultsGrid->model()->index(row, col));
+    QTest::mouseClick(m_form->resultsGrid->viewport(), Qt::LeftButton, {}, r.center());
+    REQUIRE(m_form->resultsGrid->currentColumn() == col);
+    REQUIRE(m_form->resultsGrid->currentRow() == row);
     return true;
 }
 
@@ -290,17 +290,17 @@ bool tst_randomUse::type(const Stroke& s)
 {
     QWidget* focus = QApplication::focusWidget();
     REQUIRE(focus);
-    const bool editing = m_form->SG->isEditing();
+    const bool editing = m_form->resultsGrid->isEditing();
     const Cells before = s.key == Qt::Key_Return ? cells() : Cells{};
     QTest::sendKeyEvent(QTest::Click, focus, s.key, s.text, s.modifiers);
     if (s.key == Qt::Key_Return) {
-        REQUIRE(m_form->SG->isEditing() == editing);
+        REQUIRE(m_form->resultsGrid->isEditing() == editing);
         REQUIRE(cells() == before);
     }
     // A cell follows its editor with every change.
     if (auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-        REQUIRE(line->text() ==
-                m_form->SG->cell(m_form->SG->currentColumn(), m_form->SG->currentRow()));
+        REQUIRE(line->text() == m_form->resultsGrid->cell(m_form->resultsGrid->currentColumn(),
+                                                          m_form->resultsGrid->currentRow()));
     return true;
 }
 
@@ -328,7 +328,7 @@ bool tst_randomUse::typeText()
                           : c == u',' ? Qt::Key_Comma
                                       : Qt::Key_Period,
                           QString(c)}));
-        const QString now = m_form->SG->cell(col, row);
+        const QString now = m_form->resultsGrid->cell(col, row);
         REQUIRE2(now == QString(number).replace(u'.', u','), now);
         return true;
     }
@@ -390,8 +390,8 @@ bool tst_randomUse::typeText()
     note(QStringLiteral("typed \"%1\" at [%2, %3]").arg(shown).arg(col).arg(row));
     // Typing brings nothing but digits and commas into any cell.
     const Cells after = cells();
-    for (int r = 0; r < TStringGrid::kRows; ++r)
-        for (int c = 0; c < TStringGrid::kColumns; ++c)
+    for (int r = 0; r < TextGrid::kRows; ++r)
+        for (int c = 0; c < TextGrid::kColumns; ++c)
             for (QChar ch : after[r][c])
                 if (filteredOut(ch))
                     REQUIRE2(after[r][c].count(ch) <= before[r][c].count(ch),
@@ -438,7 +438,7 @@ std::pair<int, int> tst_randomUse::cellToFill()
     const int row = 1 + int(pick(2));
     if (chance(85))
         for (int col = 1; col <= 6; ++col)
-            if (!isRight(col, m_form->SG->cell(col, row)))
+            if (!isRight(col, m_form->resultsGrid->cell(col, row)))
                 return {col, row};
     return {1 + int(pick(6)), row};
 }
@@ -522,7 +522,7 @@ bool tst_randomUse::pasteText()
     if (whole)
         REQUIRE(type({Qt::Key_A, QString(), Qt::ControlModifier}));
     REQUIRE(type({Qt::Key_V, QString(), Qt::ControlModifier}));
-    const QString now = m_form->SG->cell(col, row);
+    const QString now = m_form->resultsGrid->cell(col, row);
     if (whole)
         REQUIRE2(now == text, now);
     else
@@ -564,7 +564,7 @@ bool tst_randomUse::checkRow(int row)
     note(QStringLiteral("check of row %1: %2")
              .arg(row)
              .arg(QStringList(before[row].begin() + 1, before[row].end()).join(u'|').left(200)));
-    click(row == 1 ? m_form->Button6 : m_form->Button11);
+    click(row == 1 ? m_form->checkRow1Button : m_form->checkRow2Button);
     // The check writes no cell.
     REQUIRE(cells() == before);
     return true;
@@ -597,7 +597,7 @@ Kind tst_randomUse::nextKind()
 
 bool tst_randomUse::runEvent(Kind kind, int event)
 {
-    TmainForm& f = *m_form;
+    LabWindow& f = *m_form;
     switch (kind) {
     case StockWeight: {
         const int n = 1 + int(pick(4));
@@ -635,30 +635,31 @@ bool tst_randomUse::runEvent(Kind kind, int event)
     }
     case CheckBoxClick:
         note(QStringLiteral("check box click"));
-        click(f.CB);
+        click(f.armsCheckBox);
         m_model.arms = !m_model.arms;
         break;
     case CheckBoxSpace:
         note(QStringLiteral("check box space"));
-        f.CB->setFocus(Qt::TabFocusReason);
-        REQUIRE(QApplication::focusWidget() == f.CB);
+        f.armsCheckBox->setFocus(Qt::TabFocusReason);
+        REQUIRE(QApplication::focusWidget() == f.armsCheckBox);
         REQUIRE(type({Qt::Key_Space, QStringLiteral(" ")}));
         m_model.arms = !m_model.arms;
         break;
     case Reset:
         note(QStringLiteral("reset"));
-        click(f.Button7);
+        click(f.resetButton);
         m_model.weights = {};
         m_model.verdict[0].clear();
         m_model.verdict[1].clear();
         for (int row = 1; row <= 2; ++row)
             for (int col = 1; col <= 6; ++col)
-                REQUIRE(f.SG->cell(col, row).isEmpty());
+                REQUIRE(f.resultsGrid->cell(col, row).isEmpty());
         break;
     case PageButton: {
         // Mostly to the experiment page, which the other kinds need open.
         const int page = chance(60) ? 2 : int(pick(2));
-        QPushButton* const buttons[] = {f.Button4, f.Button1, f.Button2};
+        QPushButton* const buttons[] = {f.titlePageButton, f.procedurePageButton,
+                                        f.experimentPageButton};
         note(QStringLiteral("page %1").arg(page));
         click(buttons[page]);
         m_model.page = page;
@@ -676,14 +677,10 @@ bool tst_randomUse::runEvent(Kind kind, int event)
         break;
     case ClosedPageClick: {
         // A click where a control of the collapsed experiment page stands.
-        QWidget* const controls[] = {stock(1 + int(pick(4))),
-                                     target(int(pick(8))),
-                                     hanging(int(pick(8))),
-                                     f.CB,
-                                     f.Button6,
-                                     f.Button7,
-                                     f.Button11,
-                                     f.SG->viewport()};
+        QWidget* const controls[] = {stock(1 + int(pick(4))), target(int(pick(8))),
+                                     hanging(int(pick(8))),   f.armsCheckBox,
+                                     f.checkRow1Button,       f.resetButton,
+                                     f.checkRow2Button,       f.resultsGrid->viewport()};
         QWidget* w = controls[pick(8)];
         const Cells before = cells();
         note(QStringLiteral("click on the closed page at %1").arg(w->objectName()));
@@ -706,39 +703,39 @@ bool tst_randomUse::runEvent(Kind kind, int event)
 
 bool tst_randomUse::verify()
 {
-    TmainForm& f = *m_form;
+    LabWindow& f = *m_form;
     const Model& m = m_model;
-    const TLeverState& s = f.lever();
+    const LeverState& s = f.lever();
 
     std::array<int, 8> weights{};
     for (int i = 0; i < 8; ++i)
         weights[i] = weightAt(s, kAllHoles[i]);
     REQUIRE(weights == m.weights);
-    REQUIRE(s.gir_vyb == m.picked);
+    REQUIRE(s.selectedWeight == m.picked);
     if (m.picked != 0)
-        REQUIRE(f.Img_vyb->picture() == stock(m.picked)->picture());
-    REQUIRE(s.n_pl == 0);
+        REQUIRE(f.pickedWeightPicture->picture() == stock(m.picked)->picture());
+    REQUIRE(s.armLabelNumber == 0);
 
-    const int ravn = m.ravn();
-    REQUIRE(s.ravn == ravn);
+    const int balance = m.balance();
+    REQUIRE(int(s.balance) == balance);
     // The doubles nearest to n/10: a correctly rounded division of small integers.
-    REQUIRE(s.M_L == double(m.leftMoment()) / 10);
-    REQUIRE(s.M_P == double(m.rightMoment()) / 10);
-    REQUIRE(f.Lbl_ravn->text() == (ravn == 0 ? kBalancedText : kUnbalancedText));
-    REQUIRE(f.Lbl_ravn->colour() == (ravn == 0 ? kGreen : kRed));
+    REQUIRE(s.leftMoment == double(m.leftMoment()) / 10);
+    REQUIRE(s.rightMoment == double(m.rightMoment()) / 10);
+    REQUIRE(f.statusLabel->text() == (balance == 0 ? kBalancedText : kUnbalancedText));
+    REQUIRE(f.statusLabel->colour() == (balance == 0 ? kGreen : kRed));
 
     const QImage& scene = f.scene();
     for (int i = 0; i < 8; ++i) {
         const QString hole = QStringLiteral("hole %1").arg(i);
-        const int top = expectedTargetTop(i, ravn);
+        const int top = expectedTargetTop(i, balance);
         REQUIRE2(target(i)->geometry() == QRect(kTargetLefts[i], top, 17, 17), hole);
         REQUIRE2(hanging(i)->geometry() == QRect(kWeightLefts[i], top + 22, 46, 72), hole);
         const bool hung = m.weights[i] != 0;
-        REQUIRE2(hanging(i)->isVisibleTo(f.GroupBox3) == hung, hole);
+        REQUIRE2(hanging(i)->isVisibleTo(f.sceneGroup) == hung, hole);
         if (hung)
             REQUIRE2(hanging(i)->picture() == stock(m.weights[i])->picture(), hole);
         // The string hangs from the hole's centre down to the hook.
-        const int y1 = kStringTop[i][ravn];
+        const int y1 = kStringTop[i][balance];
         for (int dy : {3, 10, 17})
             REQUIRE2((scene.pixel(kHoleX[i], y1 + dy) == kBlack) == hung, hole);
     }
@@ -746,10 +743,10 @@ bool tst_randomUse::verify()
     const bool axis = m.arms && m.leftMoment() + m.rightMoment() != 0;
     REQUIRE(scene.pixel(320, 50) == (axis ? kSilver : kWhite));
 
-    REQUIRE(f.CB->isChecked() == m.arms);
+    REQUIRE(f.armsCheckBox->isChecked() == m.arms);
     for (int page = 0; page < 3; ++page)
         REQUIRE(panel(page)->width() == (page == m.page ? 1225 : 0));
-    TLabel* const verdicts[] = {f.Lbl_prav1, f.Lbl_prav2};
+    TextLabel* const verdicts[] = {f.row1Verdict, f.row2Verdict};
     for (int row = 0; row < 2; ++row) {
         REQUIRE(verdicts[row]->text() == m.verdict[row]);
         REQUIRE(verdicts[row]->colour() == m.verdictColour[row]);

@@ -1,13 +1,13 @@
 #pragma once
 // Recording stand-ins for what the window asks of the system, so that widget
-// tests build the real TmainForm without touching the display or starting
+// tests build the real LabWindow without touching the display or starting
 // programs.
 
 #include "platform/calculator.h"
 #include "platform/displayMode.h"
 #include "ui/application.h"
 #include "ui/messageBoxes.h"
-#include "window/mainUnit.h"
+#include "window/labWindow.h"
 
 #include <QString>
 #include <QStringList>
@@ -72,7 +72,7 @@ template <class Test> int runUnderProgramApplication(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     applyLook(app);
     RecordingMessageBoxes boxes;
     app.setMessageBoxes(&boxes);

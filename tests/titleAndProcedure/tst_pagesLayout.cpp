@@ -5,7 +5,7 @@
 #include "tests/support/windowSystem.h"
 #include "ui/application.h"
 #include "ui/widgets.h"
-#include "window/mainUnit.h"
+#include "window/labWindow.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -92,7 +92,7 @@ private Q_SLOTS:
 
 private:
     FakeSystem* m_system = nullptr;
-    TmainForm* m_form = nullptr;
+    LabWindow* m_form = nullptr;
 };
 
 void tst_pagesLayout::initTestCase()
@@ -103,7 +103,7 @@ void tst_pagesLayout::initTestCase()
 void tst_pagesLayout::init()
 {
     m_system = new FakeSystem;
-    m_form = new TmainForm(m_system->services());
+    m_form = new LabWindow(m_system->services());
     m_form->show();
 }
 
@@ -118,11 +118,12 @@ void tst_pagesLayout::texts_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::addRow("Label1 title") << "Label1" << QStringList{u"Лабораторная работа"_qs};
-    QTest::addRow("Label3 heading") << "Label3" << QStringList{u"Ход работы:"_qs};
-    QTest::addRow("Label10 procedure") << "Label10" << kProcedure;
-    QTest::addRow("Label7 heading") << "Label7" << QStringList{u"Контрольные вопросы:"_qs};
-    QTest::addRow("Label9 questions") << "Label9" << kQuestions;
+    QTest::addRow("titleHeading title") << "titleHeading" << QStringList{u"Лабораторная работа"_qs};
+    QTest::addRow("stepsHeading heading") << "stepsHeading" << QStringList{u"Ход работы:"_qs};
+    QTest::addRow("stepsText procedure") << "stepsText" << kProcedure;
+    QTest::addRow("questionsHeading heading")
+        << "questionsHeading" << QStringList{u"Контрольные вопросы:"_qs};
+    QTest::addRow("questionsText questions") << "questionsText" << kQuestions;
 }
 
 // Lines are separated by CR LF, with none after the last.
@@ -131,7 +132,7 @@ void tst_pagesLayout::texts()
     QFETCH(QString, label);
     QFETCH(QStringList, lines);
 
-    auto* l = m_form->findChild<TLabel*>(label);
+    auto* l = m_form->findChild<TextLabel*>(label);
     QVERIFY(l);
     const QStringList got = l->text().split(QStringLiteral("\r\n"));
     QCOMPARE(got.size(), lines.size());
@@ -152,16 +153,19 @@ void tst_pagesLayout::labels_data()
 
     const QColor text = toQColor(Colour::WindowText);
     const QColor blue(0, 0, 255);
-    QTest::addRow("Label1") << "Label1"
-                            << "P1" << QPoint(8, 8) << QSize() << text << false;
-    QTest::addRow("Label3") << "Label3"
-                            << "GroupBox1" << QPoint(16, 16) << QSize() << blue << true;
-    QTest::addRow("Label10") << "Label10"
-                             << "GroupBox1" << QPoint(8, 56) << QSize(1185, 417) << text << false;
-    QTest::addRow("Label7") << "Label7"
-                            << "GroupBox1" << QPoint(16, 472) << QSize() << blue << true;
-    QTest::addRow("Label9") << "Label9"
-                            << "GroupBox1" << QPoint(8, 504) << QSize(953, 217) << text << false;
+    QTest::addRow("titleHeading") << "titleHeading"
+                                  << "titlePage" << QPoint(8, 8) << QSize() << text << false;
+    QTest::addRow("stepsHeading") << "stepsHeading"
+                                  << "procedureGroup" << QPoint(16, 16) << QSize() << blue << true;
+    QTest::addRow("stepsText") << "stepsText"
+                               << "procedureGroup" << QPoint(8, 56) << QSize(1185, 417) << text
+                               << false;
+    QTest::addRow("questionsHeading")
+        << "questionsHeading"
+        << "procedureGroup" << QPoint(16, 472) << QSize() << blue << true;
+    QTest::addRow("questionsText")
+        << "questionsText"
+        << "procedureGroup" << QPoint(8, 504) << QSize(953, 217) << text << false;
 }
 
 // Arial at 24 px; a label sized to its text takes its one line's width and
@@ -175,7 +179,7 @@ void tst_pagesLayout::labels()
     QFETCH(QColor, colour);
     QFETCH(bool, italic);
 
-    auto* l = m_form->findChild<TLabel*>(label);
+    auto* l = m_form->findChild<TextLabel*>(label);
     QVERIFY(l);
     QVERIFY(m_form->findChild<QWidget*>(parent)->isAncestorOf(l));
     QCOMPARE(l->pos(), pos);
@@ -195,7 +199,7 @@ void tst_pagesLayout::labels()
     // "Лабораторная работа" is 243 px wide in the unhinted advances of
     // FreeType; Windows' text output rounds every glyph's advance to whole
     // pixels, which may take up to 3 px off the line.
-    if (label == QLatin1String("Label1")) {
+    if (label == QLatin1String("titleHeading")) {
 #ifdef Q_OS_WIN
         QVERIFY2(qAbs(l->width() - 243) <= 3, qPrintable(QString::number(l->width())));
         QCOMPARE(l->height(), 27);
@@ -215,8 +219,8 @@ void tst_pagesLayout::wrapping_data()
     const qsizetype cut = step6.indexOf(u" момента силы."_qs);
     procedure[10] = step6.left(cut);
     procedure.insert(11, u"момента силы."_qs);
-    QTest::addRow("procedure text: step 6 wraps after \"понятия\"") << "Label10" << procedure;
-    QTest::addRow("questions: none wraps") << "Label9" << kQuestions;
+    QTest::addRow("procedure text: step 6 wraps after \"понятия\"") << "stepsText" << procedure;
+    QTest::addRow("questions: none wraps") << "questionsText" << kQuestions;
 }
 
 void tst_pagesLayout::wrapping()
@@ -224,7 +228,7 @@ void tst_pagesLayout::wrapping()
     QFETCH(QString, label);
     QFETCH(QStringList, expected);
 
-    auto* l = m_form->findChild<TLabel*>(label);
+    auto* l = m_form->findChild<TextLabel*>(label);
     const QStringList lines = l->lines();
     QCOMPARE(lines, expected);
     const QFontMetrics fm(l->font());
@@ -238,8 +242,8 @@ void tst_pagesLayout::linesAsDrawn_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("lines");
-    QTest::addRow("procedure text, 15 lines") << "Label10" << 15;
-    QTest::addRow("questions, 8 lines") << "Label9" << 8;
+    QTest::addRow("procedure text, 15 lines") << "stepsText" << 15;
+    QTest::addRow("questions, 8 lines") << "questionsText" << 8;
 }
 
 // Every line is drawn in its own band of 27 px from the top, and the bands
@@ -249,14 +253,14 @@ void tst_pagesLayout::linesAsDrawn()
     QFETCH(QString, label);
     QFETCH(int, lines);
 
-    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
-    auto* l = m_form->findChild<TLabel*>(label);
+    QTest::mouseClick(m_form->procedurePageButton, Qt::LeftButton);
+    auto* l = m_form->findChild<TextLabel*>(label);
     const QImage shot = m_form->grab(QRect(l->mapTo(m_form, QPoint(0, 0)), l->size())).toImage();
     for (int i = 0; i < lines; ++i)
         QVERIFY2(hasInk(shot, 27 * i, 27), qPrintable(QString::number(i + 1)));
     QVERIFY(!hasInk(shot, 27 * lines, shot.height()));
 
-    if (label == QLatin1String("Label9")) {
+    if (label == QLatin1String("questionsText")) {
         // The four blanks at the start of the last question are drawn.
         const int blanks = QFontMetrics(l->font()).horizontalAdvance(QStringLiteral("    "));
         const QImage last = shot.copy(0, 27 * 7, shot.width(), 27);
@@ -298,9 +302,10 @@ void tst_pagesLayout::layoutRules()
 void tst_pagesLayout::inert()
 {
     QVERIFY(QTest::qWaitForWindowActive(m_form));
-    for (QPushButton* pageButton : {m_form->Button4, m_form->Button1}) {
+    for (QPushButton* pageButton : {m_form->titlePageButton, m_form->procedurePageButton}) {
         QTest::mouseClick(pageButton, Qt::LeftButton);
-        TPanel* page = pageButton == m_form->Button4 ? m_form->P1 : m_form->P2;
+        PagePanel* page =
+            pageButton == m_form->titlePageButton ? m_form->titlePage : m_form->procedurePage;
         const QImage before = m_form->grab().toImage();
         const auto controls = page->client()->findChildren<QWidget*>();
         QVERIFY(!controls.isEmpty());
@@ -316,39 +321,40 @@ void tst_pagesLayout::inert()
 
 void tst_pagesLayout::titlePageOrder()
 {
-    QCOMPARE(m_form->Label1->parentWidget(), m_form->P1->client());
-    QCOMPARE(m_form->GroupBox2->parentWidget(), m_form->P1->client());
-    QCOMPARE(m_form->GroupBox2->geometry(), QRect(8, 48, 977, 385));
-    QVERIFY(m_form->GroupBox2->title().isEmpty());
-    const QList<QWidget*> expected{m_form->Shape1, m_form->Image1, m_form->Image2};
-    QCOMPARE(m_form->GroupBox2->findChildren<QWidget*>(), expected);
-    QCOMPARE(m_form->Shape1->geometry(), QRect(80, 8, 247, 160));
-    QCOMPARE(m_form->Image1->geometry(), QRect(352, 18, 355, 80));
-    QCOMPARE(m_form->Image2->geometry(), QRect(85, 13, 237, 150));
-    QCOMPARE(m_form->Image1->picture().size(), QSize(355, 80));
-    QCOMPARE(m_form->Image2->picture().size(), QSize(237, 150));
-    QVERIFY(m_form->Image1->transparent());
-    QVERIFY(!m_form->Image2->transparent());
+    QCOMPARE(m_form->titleHeading->parentWidget(), m_form->titlePage->client());
+    QCOMPARE(m_form->titleGroup->parentWidget(), m_form->titlePage->client());
+    QCOMPARE(m_form->titleGroup->geometry(), QRect(8, 48, 977, 385));
+    QVERIFY(m_form->titleGroup->title().isEmpty());
+    const QList<QWidget*> expected{m_form->illustrationFrame, m_form->titlePicture,
+                                   m_form->illustration};
+    QCOMPARE(m_form->titleGroup->findChildren<QWidget*>(), expected);
+    QCOMPARE(m_form->illustrationFrame->geometry(), QRect(80, 8, 247, 160));
+    QCOMPARE(m_form->titlePicture->geometry(), QRect(352, 18, 355, 80));
+    QCOMPARE(m_form->illustration->geometry(), QRect(85, 13, 237, 150));
+    QCOMPARE(m_form->titlePicture->picture().size(), QSize(355, 80));
+    QCOMPARE(m_form->illustration->picture().size(), QSize(237, 150));
+    QVERIFY(m_form->titlePicture->transparent());
+    QVERIFY(!m_form->illustration->transparent());
 }
 
 // The title page as drawn over the window's white after "Заставка", in
 // coordinates of the panel.
-static QImage titlePage(TmainForm& f)
+static QImage titlePage(LabWindow& f)
 {
-    QTest::mouseClick(f.Button1, Qt::LeftButton);
-    QTest::mouseClick(f.Button4, Qt::LeftButton);
-    return f.grab(f.P1->geometry()).toImage();
+    QTest::mouseClick(f.procedurePageButton, Qt::LeftButton);
+    QTest::mouseClick(f.titlePageButton, Qt::LeftButton);
+    return f.grab(f.titlePage->geometry()).toImage();
 }
 
-static QRect inPanel(TmainForm& f, QWidget* w)
+static QRect inPanel(LabWindow& f, QWidget* w)
 {
-    return QRect(w->mapTo(f.P1, QPoint(0, 0)), w->size());
+    return QRect(w->mapTo(f.titlePage, QPoint(0, 0)), w->size());
 }
 
 void tst_pagesLayout::shapeFrame()
 {
     const QImage page = titlePage(*m_form);
-    const QRect shape = inPanel(*m_form, m_form->Shape1);
+    const QRect shape = inPanel(*m_form, m_form->illustrationFrame);
     const QColor caption = toQColor(Colour::ActiveCaption);
     QVERIFY(caption != Qt::white);
     for (int x = shape.left(); x <= shape.right(); ++x) {
@@ -367,12 +373,12 @@ void tst_pagesLayout::shapeFrame()
     QCOMPARE(page.pixelColor(inside.center().x(), inside.bottom()), QColor(Qt::white));
 }
 
-// Image2 stands opaque inside the frame, 5 px in from it on every side.
+// illustration stands opaque inside the frame, 5 px in from it on every side.
 void tst_pagesLayout::illustrationFramed()
 {
     const QImage page = titlePage(*m_form);
-    const QRect shape = inPanel(*m_form, m_form->Shape1);
-    const QRect picture = inPanel(*m_form, m_form->Image2);
+    const QRect shape = inPanel(*m_form, m_form->illustrationFrame);
+    const QRect picture = inPanel(*m_form, m_form->illustration);
     // 5 px in from the shape's edge: its line, then white up to the picture.
     QCOMPARE(picture, shape.adjusted(5, 5, -5, -5));
     const QRect inside = shape.adjusted(1, 1, -1, -1);
@@ -383,7 +389,7 @@ void tst_pagesLayout::illustrationFramed()
                          qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 
     // Drawn as it is, black included.
-    const QImage expected = m_form->Image2->picture().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = m_form->illustration->picture().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(page.copy(picture).convertToFormat(QImage::Format_RGB32), expected);
 }
 
@@ -392,8 +398,8 @@ void tst_pagesLayout::illustrationFramed()
 void tst_pagesLayout::titlePicture()
 {
     const QImage page = titlePage(*m_form);
-    const QRect box = inPanel(*m_form, m_form->Image1);
-    const QImage picture = m_form->Image1->picture().convertToFormat(QImage::Format_ARGB32);
+    const QRect box = inPanel(*m_form, m_form->titlePicture);
+    const QImage picture = m_form->titlePicture->picture().convertToFormat(QImage::Format_ARGB32);
     int letters = 0;
     int bluish = 0;
     for (int y = 0; y < box.height(); ++y) {

@@ -7,9 +7,9 @@
 #include "tests/support/fakes.h"
 #include "ui/application.h"
 #include "ui/layout.h"
-#include "ui/stringGrid.h"
+#include "ui/textGrid.h"
 #include "ui/widgets.h"
-#include "window/mainUnit.h"
+#include "window/labWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -79,21 +79,21 @@ struct ExperimentWindow
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))
             qFatal("the window is not exposed");
-        form.Button2Click(form.Button2);
+        form.showPage(LabWindow::Page::Experiment);
         g_events.clear();
     }
 
     QWidget* control(const QString& name) { return form.findChild<QWidget*>(name); }
-    TImage* image(const QString& name) { return form.findChild<TImage*>(name); }
+    PictureBox* image(const QString& name) { return form.findChild<PictureBox*>(name); }
     static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
     void hang(int newtons, const QString& hole)
     {
-        click(image(QStringLiteral("Img_g%1").arg(newtons)));
-        click(image(QStringLiteral("Img_%1D").arg(hole)));
+        click(image(QStringLiteral("stockWeight%1").arg(newtons)));
+        click(image(QStringLiteral("holeTarget%1").arg(hole)));
     }
 
     FakeSystem system;
-    TmainForm form;
+    LabWindow form;
 };
 
 const QStringList kHoles = {"L1", "L2", "L3", "L4", "P1", "P2", "P3", "P4"};
@@ -144,68 +144,70 @@ void tst_accessibility::controls_data()
 
     using A = QAccessible;
     QTest::addRow("page button Ход работы")
-        << "Button1" << A::Button << "Ход работы"
+        << "procedurePageButton" << A::Button << "Ход работы"
         << "Открыть страницу с ходом работы и контрольными вопросами";
-    QTest::addRow("page button Эксперимент") << "Button2" << A::Button << "Эксперимент"
+    QTest::addRow("page button Эксперимент") << "experimentPageButton" << A::Button << "Эксперимент"
                                              << "Открыть страницу с рычагом и таблицей результатов";
-    QTest::addRow("calculator") << "Button3" << A::Button << "Калькулятор"
+    QTest::addRow("calculator") << "calculatorButton" << A::Button << "Калькулятор"
                                 << "Запустить калькулятор";
-    QTest::addRow("page button Заставка") << "Button4" << A::Button << "Заставка"
+    QTest::addRow("page button Заставка") << "titlePageButton" << A::Button << "Заставка"
                                           << "Открыть титульную страницу";
-    QTest::addRow("close") << "Button5" << A::Button << "Закрыть"
+    QTest::addRow("close") << "closeButton" << A::Button << "Закрыть"
                            << "Закрыть программу";
-    QTest::addRow("check row 1") << "Button6" << A::Button << "Проверить"
+    QTest::addRow("check row 1") << "checkRow1Button" << A::Button << "Проверить"
                                  << "Проверить строку 1 таблицы, опыт 1";
-    QTest::addRow("check row 2") << "Button11" << A::Button << "Проверить"
+    QTest::addRow("check row 2") << "checkRow2Button" << A::Button << "Проверить"
                                  << "Проверить строку 2 таблицы, опыт 2";
-    QTest::addRow("reset") << "Button7" << A::Button << "Сброс"
+    QTest::addRow("reset") << "resetButton" << A::Button << "Сброс"
                            << "Очистить таблицу и снять с рычага все гири";
     QTest::addRow("arm check box")
-        << "CB" << A::CheckBox << "Показать плечи рычага"
+        << "armsCheckBox" << A::CheckBox << "Показать плечи рычага"
         << "Нарисовать на рисунке плечи рычага стрелками от опоры до гирь";
-    QTest::addRow("table") << "SG" << A::Table << "Таблица результатов"
+    QTest::addRow("table") << "resultsGrid" << A::Table << "Таблица результатов"
                            << "Силы, плечи и моменты двух опытов; вводятся числа с запятой";
     for (int n = 1; n <= 4; ++n)
-        QTest::addRow("stock weight %d N", n)
-            << QStringLiteral("Img_g%1").arg(n) << A::Button << QStringLiteral("Гиря %1 Н").arg(n)
-            << "Взять гирю; затем щелкнуть по отверстию в рычаге";
+        QTest::addRow("stock weight %d N", n) << QStringLiteral("stockWeight%1").arg(n) << A::Button
+                                              << QStringLiteral("Гиря %1 Н").arg(n)
+                                              << "Взять гирю; затем щелкнуть по отверстию в рычаге";
     QTest::addRow("hole target L4, empty")
-        << "Img_L4D" << A::Button << "Отверстие L4, пусто"
+        << "holeTargetL4" << A::Button << "Отверстие L4, пусто"
         << "Слева, 0,4 м от опоры. Щелчок подвешивает взятую гирю";
     QTest::addRow("hole target P1, empty")
-        << "Img_P1D" << A::Button << "Отверстие P1, пусто"
+        << "holeTargetP1" << A::Button << "Отверстие P1, пусто"
         << "Справа, 0,1 м от опоры. Щелчок подвешивает взятую гирю";
-    QTest::addRow("hanging weight, hidden") << "Img_P2" << A::Button << "Нет гири в отверстии P2"
-                                            << "Щелчок снимает гирю с рычага";
-    QTest::addRow("status text") << "Lbl_ravn" << A::StaticText << "Рычаг находится в равновесии"
+    QTest::addRow("hanging weight, hidden")
+        << "hangingWeightP2" << A::Button << "Нет гири в отверстии P2"
+        << "Щелчок снимает гирю с рычага";
+    QTest::addRow("status text") << "statusLabel" << A::StaticText << "Рычаг находится в равновесии"
                                  << "Состояние рычага";
-    QTest::addRow("verdict, empty") << "Lbl_prav1" << A::StaticText << ""
+    QTest::addRow("verdict, empty") << "row1Verdict" << A::StaticText << ""
                                     << "Итог проверки опыта 1";
-    QTest::addRow("scene") << "Img_osn" << A::Graphic << "Рисунок рычага"
+    QTest::addRow("scene") << "sceneSurface" << A::Graphic << "Рисунок рычага"
                            << "Рычаг в равновесии. Гирь на рычаге нет.";
-    QTest::addRow("scene group") << "GroupBox3" << A::Grouping << "Рычаг с гирями"
+    QTest::addRow("scene group") << "sceneGroup" << A::Grouping << "Рычаг с гирями"
                                  << "";
-    QTest::addRow("results group") << "GroupBox4" << A::Grouping << "Результаты опытов"
+    QTest::addRow("results group") << "resultsGroup" << A::Grouping << "Результаты опытов"
                                    << "";
     QTest::addRow("instruction of two lines")
-        << "Label8" << A::StaticText
+        << "hangHint" << A::StaticText
         << "Подвесить гирю :\nщелкнуть по  гире и по отверстию в рычаге."
         << "";
     QTest::addRow("division label")
-        << "Label4" << A::StaticText << "Размер деления на рычаге - 10 см"
+        << "divisionNote" << A::StaticText << "Размер деления на рычаге - 10 см"
         << "";
-    QTest::addRow("title label") << "Label1" << A::StaticText << "Лабораторная работа"
+    QTest::addRow("title label") << "titleHeading" << A::StaticText << "Лабораторная работа"
                                  << "";
-    QTest::addRow("procedure heading") << "Label3" << A::StaticText << "Ход работы:"
+    QTest::addRow("procedure heading") << "stepsHeading" << A::StaticText << "Ход работы:"
                                        << "";
-    QTest::addRow("title picture") << "Image1" << A::Graphic << "Проверка правила равновесия рычага"
-                                   << "";
-    QTest::addRow("illustration") << "Image2" << A::Graphic
+    QTest::addRow("title picture")
+        << "titlePicture" << A::Graphic << "Проверка правила равновесия рычага"
+        << "";
+    QTest::addRow("illustration") << "illustration" << A::Graphic
                                   << "Рисунок: рабочие у пирамид поднимают рычагом каменный блок"
                                   << "";
-    QTest::addRow("picture holder") << "Img_r_ravn" << A::Graphic << ""
+    QTest::addRow("picture holder") << "levelLeverPicture" << A::Graphic << ""
                                     << "";
-    QTest::addRow("experiment page") << "P3" << A::Client << "Страница эксперимента"
+    QTest::addRow("experiment page") << "experimentPage" << A::Client << "Страница эксперимента"
                                      << "";
 }
 
@@ -239,10 +241,10 @@ void tst_accessibility::holesFollowTheLever()
     QFETCH(QString, hole);
 
     ExperimentWindow w;
-    TImage* target = w.image(QStringLiteral("Img_%1D").arg(hole));
-    TImage* hanging = w.image(QStringLiteral("Img_%1").arg(hole));
+    PictureBox* target = w.image(QStringLiteral("holeTarget%1").arg(hole));
+    PictureBox* hanging = w.image(QStringLiteral("hangingWeight%1").arg(hole));
     const auto statusChange = [&](const char* text) {
-        return QStringList{QStringLiteral("Lbl_ravn: ") + QString::fromUtf8(text)};
+        return QStringList{QStringLiteral("statusLabel: ") + QString::fromUtf8(text)};
     };
 
     w.hang(2, hole);
@@ -251,12 +253,12 @@ void tst_accessibility::holesFollowTheLever()
     QVERIFY(!accessible(hanging)->state().invisible);
     const QStringList hungChanges =
         statusChange("Рычаг не уравновешен") +
-        QStringList{QStringLiteral("Img_%1D: ").arg(hole) + nameOf(target),
-                    QStringLiteral("Img_%1: ").arg(hole) + nameOf(hanging)};
+        QStringList{QStringLiteral("holeTarget%1: ").arg(hole) + nameOf(target),
+                    QStringLiteral("hangingWeight%1: ").arg(hole) + nameOf(hanging)};
     QCOMPARE(nameChanges(), hungChanges);
     for (const QString& other : kHoles) {
         if (other != hole)
-            QCOMPARE(nameOf(w.image(QStringLiteral("Img_%1D").arg(other))),
+            QCOMPARE(nameOf(w.image(QStringLiteral("holeTarget%1").arg(other))),
                      QStringLiteral("Отверстие %1, пусто").arg(other));
     }
 
@@ -283,30 +285,32 @@ void tst_accessibility::pressActions()
     const QString press = QAccessibleActionInterface::pressAction();
     auto actions = [](QWidget* c) { return accessible(c)->actionInterface()->actionNames(); };
 
-    QVERIFY(actions(w.form.Img_g3).contains(press));
-    QVERIFY(actions(w.form.Img_L2D).contains(press));
-    QVERIFY(!actions(w.form.Img_L2).contains(press));
-    QVERIFY(!actions(w.form.Img_vyb).contains(press));
-    QVERIFY(!actions(w.form.Img_osn).contains(press));
+    QVERIFY(actions(w.form.stockWeight(3)).contains(press));
+    QVERIFY(actions(w.form.holeTarget(Hole::L2)).contains(press));
+    QVERIFY(!actions(w.form.hangingWeight(Hole::L2)).contains(press));
+    QVERIFY(!actions(w.form.pickedWeightPicture).contains(press));
+    QVERIFY(!actions(w.form.sceneSurface).contains(press));
 
-    accessible(w.form.Img_g3)->actionInterface()->doAction(press);
-    accessible(w.form.Img_L2D)->actionInterface()->doAction(press);
-    QCOMPARE(w.form.lever().gir_L2, 3);
-    QVERIFY(w.form.Img_L2->isVisible());
-    QVERIFY(actions(w.form.Img_L2).contains(press));
+    accessible(w.form.stockWeight(3))->actionInterface()->doAction(press);
+    accessible(w.form.holeTarget(Hole::L2))->actionInterface()->doAction(press);
+    QCOMPARE(weightAt(w.form.lever(), Hole::L2), 3);
+    QVERIFY(w.form.hangingWeight(Hole::L2)->isVisible());
+    QVERIFY(actions(w.form.hangingWeight(Hole::L2)).contains(press));
 
-    accessible(w.form.Img_L2)->actionInterface()->doAction(press);
-    QCOMPARE(w.form.lever().gir_L2, 0);
-    QVERIFY(!w.form.Img_L2->isVisible());
-    accessible(w.form.Img_L2)->actionInterface()->doAction(press); // hidden: no click
-    QCOMPARE(nameOf(w.form.Lbl_ravn), QStringLiteral("Рычаг находится в равновесии"));
+    accessible(w.form.hangingWeight(Hole::L2))->actionInterface()->doAction(press);
+    QCOMPARE(weightAt(w.form.lever(), Hole::L2), 0);
+    QVERIFY(!w.form.hangingWeight(Hole::L2)->isVisible());
+    accessible(w.form.hangingWeight(Hole::L2))
+        ->actionInterface()
+        ->doAction(press); // hidden: no click
+    QCOMPARE(nameOf(w.form.statusLabel), QStringLiteral("Рычаг находится в равновесии"));
 
     // On a collapsed page nothing is pressed and nothing counts as shown.
-    w.form.Button4Click(w.form.Button4);
-    QVERIFY(!actions(w.form.Img_g1).contains(press));
-    QVERIFY(accessible(w.form.Img_g1)->state().invisible);
-    QVERIFY(accessible(w.form.Lbl_ravn)->state().invisible);
-    QVERIFY(!accessible(w.form.Label1)->state().invisible);
+    w.form.showPage(LabWindow::Page::Title);
+    QVERIFY(!actions(w.form.stockWeight(1)).contains(press));
+    QVERIFY(accessible(w.form.stockWeight(1))->state().invisible);
+    QVERIFY(accessible(w.form.statusLabel)->state().invisible);
+    QVERIFY(!accessible(w.form.titleHeading)->state().invisible);
 }
 
 void tst_accessibility::scene_data()
@@ -338,12 +342,12 @@ void tst_accessibility::scene()
     ExperimentWindow w;
     for (const auto& [newtons, hole] : weights)
         w.hang(newtons, hole);
-    w.form.CB->setChecked(arms);
-    QCOMPARE(accessible(w.form.Img_osn)->text(QAccessible::Description), description);
+    w.form.armsCheckBox->setChecked(arms);
+    QCOMPARE(accessible(w.form.sceneSurface)->text(QAccessible::Description), description);
 
     // Clearing the box drops the arms from the words, as from the picture.
-    w.form.CB->setChecked(false);
-    const QString cleared = accessible(w.form.Img_osn)->text(QAccessible::Description);
+    w.form.armsCheckBox->setChecked(false);
+    const QString cleared = accessible(w.form.sceneSurface)->text(QAccessible::Description);
     QVERIFY(!cleared.contains(QStringLiteral("плечи")));
 }
 
@@ -384,7 +388,7 @@ void tst_accessibility::tableCells()
     QFETCH(QString, columnHeader);
 
     ExperimentWindow w;
-    QAccessibleTableInterface* table = accessible(w.form.SG)->tableInterface();
+    QAccessibleTableInterface* table = accessible(w.form.resultsGrid)->tableInterface();
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 3);
     QCOMPARE(table->columnCount(), 7);
@@ -407,11 +411,11 @@ void tst_accessibility::tableCells()
 void tst_accessibility::cellNameFollowsTyping()
 {
     ExperimentWindow w;
-    w.form.SG->setFocus();
-    w.form.SG->setCurrentCell(1, 5);
+    w.form.resultsGrid->setFocus();
+    w.form.resultsGrid->setCurrentCell(1, 5);
     for (const char c : {'0', '.', '6'}) // each to the focus, as a keyboard sends them
         QTest::keyClick(QApplication::focusWidget(), c);
-    QAccessibleInterface* cell = accessible(w.form.SG)->tableInterface()->cellAt(1, 5);
+    QAccessibleInterface* cell = accessible(w.form.resultsGrid)->tableInterface()->cellAt(1, 5);
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("0,6"));
     QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("M1, Н*м, опыт 1"));
 }
@@ -424,8 +428,8 @@ void tst_accessibility::statusAnnounced_data()
     QTest::addColumn<QStringList>("announced");
 
     using W = Hung;
-    const QString tilted = QStringLiteral("Lbl_ravn: Рычаг не уравновешен");
-    const QString balanced = QStringLiteral("Lbl_ravn: Рычаг находится в равновесии");
+    const QString tilted = QStringLiteral("statusLabel: Рычаг не уравновешен");
+    const QString balanced = QStringLiteral("statusLabel: Рычаг находится в равновесии");
     QTest::addRow("level lever tilts") << W{} << 3 << "L2" << QStringList{tilted};
     QTest::addRow("tilted lever comes level") << W{{3, "L2"}} << 2 << "P3" << QStringList{balanced};
     QTest::addRow("tilts the other way, same text") << W{{3, "L2"}} << 4 << "P4" << QStringList{};
@@ -450,15 +454,15 @@ void tst_accessibility::statusAnnounced()
         w.hang(n, h);
     g_events.clear();
     if (newtons == 0)
-        ExperimentWindow::click(w.form.Button7);
+        ExperimentWindow::click(w.form.resetButton);
     else if (newtons < 0)
-        ExperimentWindow::click(w.image(QStringLiteral("Img_%1D").arg(hole)));
+        ExperimentWindow::click(w.image(QStringLiteral("holeTarget%1").arg(hole)));
     else
         w.hang(newtons, hole);
 
     QStringList status;
     for (const QString& change : nameChanges()) {
-        if (change.startsWith(QLatin1String("Lbl_ravn:")))
+        if (change.startsWith(QLatin1String("statusLabel:")))
             status << change;
     }
     QCOMPARE(status, announced);
@@ -475,16 +479,16 @@ void tst_accessibility::verdictAnnounced()
     w.hang(2, "P3");
     const QStringList row = {"3", "0,2", "2", "0,3", "0,6", "0,6"};
     for (int col = 1; col <= 6; ++col)
-        w.form.SG->setCell(col, 1, row[col - 1]);
+        w.form.resultsGrid->setCell(col, 1, row[col - 1]);
     g_events.clear();
-    ExperimentWindow::click(w.form.Button6);
-    QCOMPARE(nameChanges(), QStringList{QStringLiteral("Lbl_prav1: Верно!")});
+    ExperimentWindow::click(w.form.checkRow1Button);
+    QCOMPARE(nameChanges(), QStringList{QStringLiteral("row1Verdict: Верно!")});
 
     g_events.clear();
-    ExperimentWindow::click(w.form.Button6);
+    ExperimentWindow::click(w.form.checkRow1Button);
     QCOMPARE(nameChanges(), QStringList{});
 
-    ExperimentWindow::click(w.form.Button11);
+    ExperimentWindow::click(w.form.checkRow2Button);
     QCOMPARE(w.system.boxes.messages, QStringList{QStringLiteral("Заполните все поля!")});
     QCOMPARE(nameChanges(), QStringList{});
 }
@@ -501,10 +505,12 @@ void tst_accessibility::tabOrderUnchanged()
         QVERIFY(at);
         chain << at->objectName();
     }
-    QCOMPARE(chain, (QStringList{"Button1", "Button2", "Button3", "Button4", "Button5", "Button6",
-                                 "Button7", "SG", "Button11", "CB", "Button1"}));
+    QCOMPARE(chain, (QStringList{"procedurePageButton", "experimentPageButton", "calculatorButton",
+                                 "titlePageButton", "closeButton", "checkRow1Button", "resetButton",
+                                 "resultsGrid", "checkRow2Button", "armsCheckBox",
+                                 "procedurePageButton"}));
     for (QWidget* c : w.form.findChildren<QWidget*>()) {
-        if (qobject_cast<TImage*>(c) || qobject_cast<TLabel*>(c))
+        if (qobject_cast<PictureBox*>(c) || qobject_cast<TextLabel*>(c))
             QCOMPARE(c->focusPolicy(), Qt::NoFocus);
     }
 }

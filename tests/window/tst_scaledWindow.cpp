@@ -7,9 +7,9 @@
 // or place, or is cut off fails.
 #include "tests/support/fakes.h"
 #include "ui/application.h"
-#include "ui/stringGrid.h"
+#include "ui/textGrid.h"
 #include "ui/widgets.h"
-#include "window/mainUnit.h"
+#include "window/labWindow.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -99,7 +99,7 @@ public:
 private Q_SLOTS:
     void initTestCase()
     {
-        m_form = std::make_unique<TmainForm>(m_system.services());
+        m_form = std::make_unique<LabWindow>(m_system.services());
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
         QVERIFY(std::abs(m_form->devicePixelRatioF() - m_scale) < 1e-4);
@@ -120,14 +120,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("panel");
-        QTest::addRow("procedure page") << "Button1"
-                                        << "P2";
-        QTest::addRow("experiment page") << "Button2"
-                                         << "P3";
-        QTest::addRow("title page") << "Button4"
-                                    << "P1";
-        QTest::addRow("experiment page, weights hung, a cell typed in") << "Button2"
-                                                                        << "P3";
+        QTest::addRow("procedure page") << "procedurePageButton"
+                                        << "procedurePage";
+        QTest::addRow("experiment page") << "experimentPageButton"
+                                         << "experimentPage";
+        QTest::addRow("title page") << "titlePageButton"
+                                    << "titlePage";
+        QTest::addRow("experiment page, weights hung, a cell typed in") << "experimentPageButton"
+                                                                        << "experimentPage";
     }
     void everyPageLooksAsAt1To1()
     {
@@ -136,7 +136,7 @@ private Q_SLOTS:
         auto* b = m_form->findChild<QPushButton*>(button);
         QVERIFY(b);
         clickOn(m_form.get(), b);
-        QCOMPARE(m_form->findChild<TPanel*>(panel)->width(), 1225);
+        QCOMPARE(m_form->findChild<PagePanel*>(panel)->width(), 1225);
 
         if (QTest::currentDataTag() ==
             QLatin1String("experiment page, weights hung, a cell typed in")) {
@@ -144,20 +144,22 @@ private Q_SLOTS:
             // clicked where it stands.
             clickOn(m_form.get(), m_form->stockWeights[1]);
             clickOn(m_form.get(), m_form->holeTarget(Hole::L3));
-            QCOMPARE(m_form->lever().gir_L3, 2);
+            QCOMPARE(weightAt(m_form->lever(), Hole::L3), 2);
             QVERIFY(m_form->hangingWeight(Hole::L3)->isVisible());
             clickOn(m_form.get(), m_form->stockWeights[2]);
             clickOn(m_form.get(), m_form->holeTarget(Hole::P2));
-            QCOMPARE(m_form->lever().gir_P2, 3);
-            const QRect cell = m_form->SG->visualRect(m_form->SG->model()->index(2, 3));
-            clickAt(m_form.get(), m_form->SG->viewport()->mapTo(m_form.get(), cell.center()));
-            QCOMPARE(m_form->SG->currentRow(), 2);
-            QCOMPARE(m_form->SG->currentColumn(), 3);
+            QCOMPARE(weightAt(m_form->lever(), Hole::P2), 3);
+            const QRect cell =
+                m_form->resultsGrid->visualRect(m_form->resultsGrid->model()->index(2, 3));
+            clickAt(m_form.get(),
+                    m_form->resultsGrid->viewport()->mapTo(m_form.get(), cell.center()));
+            QCOMPARE(m_form->resultsGrid->currentRow(), 2);
+            QCOMPARE(m_form->resultsGrid->currentColumn(), 3);
             // Typed into the cell, which opens its editor there.
             for (const QChar c : QStringLiteral("0,3"))
                 QTest::keyClicks(QApplication::focusWidget(), QString(c));
-            QVERIFY(m_form->SG->isEditing());
-            QCOMPARE(m_form->SG->cell(3, 2), QStringLiteral("0,3"));
+            QVERIFY(m_form->resultsGrid->isEditing());
+            QCOMPARE(m_form->resultsGrid->cell(3, 2), QStringLiteral("0,3"));
         }
         QCoreApplication::processEvents();
 
@@ -208,7 +210,7 @@ private:
     static constexpr int kAllowedBlocks = 4; // thin lines that fall between two pixels
 
     testing::FakeSystem m_system;
-    std::unique_ptr<TmainForm> m_form;
+    std::unique_ptr<LabWindow> m_form;
     const double m_scale = givenScale();
 };
 

@@ -19,10 +19,11 @@ using Row = std::array<std::string, 6>;
 
 double leftMomentOf(std::array<std::int32_t, 4> left)
 {
-    TLeverState s;
-    s.gir_L1 = left[0], s.gir_L2 = left[1], s.gir_L3 = left[2], s.gir_L4 = left[3];
+    LeverState s;
+    weightAt(s, Hole::L1) = left[0], weightAt(s, Hole::L2) = left[1],
+                weightAt(s, Hole::L3) = left[2], weightAt(s, Hole::L4) = left[3];
     evaluate(s);
-    return s.M_L;
+    return s.leftMoment;
 }
 
 struct TableRow

@@ -4,6 +4,7 @@
 #include <boost/multiprecision/cpp_int.hpp>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 
 using namespace leverlab;
@@ -33,7 +34,7 @@ TEST(ArmLength, IsTheExtendedValueNearestToATenthOfTheHoleNumber)
 
 TEST(Evaluation, EveryArrangementGivesTheDoublesNearestToTheTenths)
 {
-    TLeverState s;
+    LeverState s;
     long arrangements = 0;
     for (int code = 0; code < 390625; ++code) {
         int rest = code;
@@ -41,15 +42,18 @@ TEST(Evaluation, EveryArrangementGivesTheDoublesNearestToTheTenths)
             weightAt(s, h) = rest % 5;
             rest /= 5;
         }
-        s.n_pl = 3;
+        s.armLabelNumber = 3;
         evaluate(s);
-        const int nL = integerMoment(s.gir_L1, s.gir_L2, s.gir_L3, s.gir_L4);
-        const int nP = integerMoment(s.gir_P1, s.gir_P2, s.gir_P3, s.gir_P4);
-        ASSERT_EQ(s.M_L, nL / 10.0) << "arrangement " << code;
-        ASSERT_EQ(s.M_P, nP / 10.0) << "arrangement " << code;
-        const std::int32_t expected = nL == nP ? kBalanced : (nL > nP ? kLeftDown : kRightDown);
-        ASSERT_EQ(s.ravn, expected) << "arrangement " << code;
-        ASSERT_EQ(s.n_pl, code == 0 ? 0 : 3) << "arrangement " << code;
+        const int nL = integerMoment(weightAt(s, Hole::L1), weightAt(s, Hole::L2),
+                                     weightAt(s, Hole::L3), weightAt(s, Hole::L4));
+        const int nP = integerMoment(weightAt(s, Hole::P1), weightAt(s, Hole::P2),
+                                     weightAt(s, Hole::P3), weightAt(s, Hole::P4));
+        ASSERT_EQ(s.leftMoment, nL / 10.0) << "arrangement " << code;
+        ASSERT_EQ(s.rightMoment, nP / 10.0) << "arrangement " << code;
+        const Balance expected =
+            nL == nP ? Balance::Level : (nL > nP ? Balance::LeftDown : Balance::RightDown);
+        ASSERT_EQ(s.balance, expected) << "arrangement " << code;
+        ASSERT_EQ(s.armLabelNumber, code == 0 ? 0 : 3) << "arrangement " << code;
         ++arrangements;
     }
     EXPECT_EQ(arrangements, 390625);
@@ -60,7 +64,7 @@ struct Arrangement
     const char* name;
     std::int32_t l1, l2, l3, l4, p1, p2, p3, p4;
     double left;
-    std::int32_t ravn;
+    Balance balance;
 };
 
 class EvaluationCase : public testing::TestWithParam<Arrangement>
@@ -70,32 +74,34 @@ class EvaluationCase : public testing::TestWithParam<Arrangement>
 TEST_P(EvaluationCase, GivesSumsAndState)
 {
     const Arrangement& a = GetParam();
-    TLeverState s;
-    s.gir_L1 = a.l1, s.gir_L2 = a.l2, s.gir_L3 = a.l3, s.gir_L4 = a.l4;
-    s.gir_P1 = a.p1, s.gir_P2 = a.p2, s.gir_P3 = a.p3, s.gir_P4 = a.p4;
-    s.gir_vyb = 2;
+    LeverState s;
+    weightAt(s, Hole::L1) = a.l1, weightAt(s, Hole::L2) = a.l2, weightAt(s, Hole::L3) = a.l3,
+                weightAt(s, Hole::L4) = a.l4;
+    weightAt(s, Hole::P1) = a.p1, weightAt(s, Hole::P2) = a.p2, weightAt(s, Hole::P3) = a.p3,
+                weightAt(s, Hole::P4) = a.p4;
+    s.selectedWeight = 2;
     evaluate(s);
-    EXPECT_EQ(s.M_L, a.left);
-    EXPECT_EQ(s.ravn, a.ravn);
-    EXPECT_EQ(s.gir_vyb, 2);
-    const TLeverState once = s;
+    EXPECT_EQ(s.leftMoment, a.left);
+    EXPECT_EQ(s.balance, a.balance);
+    EXPECT_EQ(s.selectedWeight, 2);
+    const LeverState once = s;
     evaluate(s);
-    EXPECT_EQ(s.M_L, once.M_L);
-    EXPECT_EQ(s.M_P, once.M_P);
-    EXPECT_EQ(s.ravn, once.ravn);
+    EXPECT_EQ(s.leftMoment, once.leftMoment);
+    EXPECT_EQ(s.rightMoment, once.rightMoment);
+    EXPECT_EQ(s.balance, once.balance);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arrangements, EvaluationCase,
-    testing::Values(Arrangement{"empty", 0, 0, 0, 0, 0, 0, 0, 0, 0.0, kBalanced},
-                    Arrangement{"L2_3N", 0, 3, 0, 0, 0, 0, 0, 0, 0.6, kLeftDown},
-                    Arrangement{"L1_3N_P3_1N", 3, 0, 0, 0, 0, 0, 1, 0, 0.3, kBalanced},
-                    Arrangement{"L2_3N_P3_2N", 0, 3, 0, 0, 0, 0, 2, 0, 0.6, kBalanced},
-                    Arrangement{"L3_4N_P4_3N", 0, 0, 4, 0, 0, 0, 0, 3, 1.2, kBalanced},
-                    Arrangement{"L1_2N_L2_1N_P4_1N", 2, 1, 0, 0, 0, 0, 0, 1, 0.4, kBalanced},
-                    Arrangement{"all_4N", 4, 4, 4, 4, 4, 4, 4, 4, 4.0, kBalanced},
-                    Arrangement{"left_all_4N", 4, 4, 4, 4, 0, 0, 0, 0, 4.0, kLeftDown},
-                    Arrangement{"P1_1N", 0, 0, 0, 0, 1, 0, 0, 0, 0.0, kRightDown}),
+    testing::Values(Arrangement{"empty", 0, 0, 0, 0, 0, 0, 0, 0, 0.0, Balance::Level},
+                    Arrangement{"L2_3N", 0, 3, 0, 0, 0, 0, 0, 0, 0.6, Balance::LeftDown},
+                    Arrangement{"L1_3N_P3_1N", 3, 0, 0, 0, 0, 0, 1, 0, 0.3, Balance::Level},
+                    Arrangement{"L2_3N_P3_2N", 0, 3, 0, 0, 0, 0, 2, 0, 0.6, Balance::Level},
+                    Arrangement{"L3_4N_P4_3N", 0, 0, 4, 0, 0, 0, 0, 3, 1.2, Balance::Level},
+                    Arrangement{"L1_2N_L2_1N_P4_1N", 2, 1, 0, 0, 0, 0, 0, 1, 0.4, Balance::Level},
+                    Arrangement{"all_4N", 4, 4, 4, 4, 4, 4, 4, 4, 4.0, Balance::Level},
+                    Arrangement{"left_all_4N", 4, 4, 4, 4, 0, 0, 0, 0, 4.0, Balance::LeftDown},
+                    Arrangement{"P1_1N", 0, 0, 0, 0, 1, 0, 0, 0, 0.0, Balance::RightDown}),
     [](const testing::TestParamInfo<Arrangement>& info) { return std::string(info.param.name); });
 
 // The evaluation the correct one replaces: double constants and double sums.
@@ -125,30 +131,29 @@ TEST(Evaluation, PlainDoubleArithmeticFailsWhereExtendedHolds)
 
 TEST(Evaluation, TakingOffTheLastWeightResetsTheLabelCounter)
 {
-    TLeverState s;
-    s.gir_P4 = 2;
-    s.n_pl = 4;
+    LeverState s;
+    weightAt(s, Hole::P4) = 2;
+    s.armLabelNumber = 4;
     evaluate(s);
-    EXPECT_EQ(s.n_pl, 4);
-    EXPECT_EQ(s.ravn, kRightDown);
+    EXPECT_EQ(s.armLabelNumber, 4);
+    EXPECT_EQ(s.balance, Balance::RightDown);
     weightAt(s, Hole::P4) = 0;
     evaluate(s);
-    EXPECT_EQ(s.n_pl, 0);
-    EXPECT_EQ(s.ravn, kBalanced);
+    EXPECT_EQ(s.armLabelNumber, 0);
+    EXPECT_EQ(s.balance, Balance::Level);
     EXPECT_TRUE(allHolesEmpty(s));
 }
 
-TEST(LeverState, WeightAtNamesEachField)
+TEST(LeverState, WeightAtNamesEachHoleInItsPlace)
 {
-    TLeverState s;
+    LeverState s;
     std::int32_t value = 1;
     for (Hole h : kAllHoles)
         weightAt(s, h) = value++;
-    const std::int32_t fields[] = {s.gir_L1, s.gir_L2, s.gir_L3, s.gir_L4,
-                                   s.gir_P1, s.gir_P2, s.gir_P3, s.gir_P4};
+    const std::array<std::int32_t, 8>& fields = s.weights;
     for (std::size_t i = 0; i < 8; ++i) {
         EXPECT_EQ(fields[i], static_cast<std::int32_t>(i + 1));
-        EXPECT_EQ(weightAt(static_cast<const TLeverState&>(s), kAllHoles[i]), fields[i]);
+        EXPECT_EQ(weightAt(static_cast<const LeverState&>(s), kAllHoles[i]), fields[i]);
         EXPECT_EQ(isLeft(kAllHoles[i]), i < 4);
         EXPECT_EQ(holeNumber(kAllHoles[i]), static_cast<int>(i % 4 + 1));
     }

@@ -5,9 +5,9 @@
 #include "tests/support/windowSystem.h"
 #include "ui/application.h"
 #include "ui/layout.h"
-#include "ui/stringGrid.h"
+#include "ui/textGrid.h"
 #include "ui/widgets.h"
-#include "window/mainUnit.h"
+#include "window/labWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,7 +23,7 @@ using leverlab::testing::installedFamily;
 using leverlab::testing::outerFrameOf;
 
 Q_DECLARE_METATYPE(leverlab::ScreenSize)
-Q_DECLARE_METATYPE(leverlab::TPanel::Border)
+Q_DECLARE_METATYPE(leverlab::PagePanel::Border)
 
 namespace {
 
@@ -35,9 +35,9 @@ struct Widths
     friend bool operator==(const Widths&, const Widths&) = default;
 };
 
-Widths widths(const TmainForm& f)
+Widths widths(const LabWindow& f)
 {
-    return {f.P1->width(), f.P2->width(), f.P3->width()};
+    return {f.titlePage->width(), f.procedurePage->width(), f.experimentPage->width()};
 }
 
 char* toString(const Widths& w)
@@ -48,13 +48,13 @@ char* toString(const Widths& w)
 // Everything a page switch must leave alone: every named control's geometry
 // (the panels' widths aside), visibility, enabled state, text, check state,
 // picture, and the cells of the table.
-QStringList controlState(const TmainForm& f)
+QStringList controlState(const LabWindow& f)
 {
     QStringList out;
     for (const QWidget* w : f.findChildren<QWidget*>()) {
         const QString name = w->objectName();
-        if (name.isEmpty() || qobject_cast<const TPanel*>(w) ||
-            qobject_cast<const TPanel*>(w->parentWidget()) && name == QLatin1String("client"))
+        if (name.isEmpty() || qobject_cast<const PagePanel*>(w) ||
+            qobject_cast<const PagePanel*>(w->parentWidget()) && name == QLatin1String("client"))
             continue;
         QString s = QStringLiteral("%1 %2,%3 %4x%5 visible=%6 enabled=%7")
                         .arg(name)
@@ -64,14 +64,14 @@ QStringList controlState(const TmainForm& f)
                         .arg(w->height())
                         .arg(w->isVisibleTo(&f))
                         .arg(w->isEnabled());
-        if (auto* l = qobject_cast<const TLabel*>(w))
+        if (auto* l = qobject_cast<const TextLabel*>(w))
             s += QStringLiteral(" text=") + l->text() + QStringLiteral(" colour=") +
                  l->colour().name();
         if (auto* b = qobject_cast<const QAbstractButton*>(w))
             s += QStringLiteral(" text=%1 checked=%2").arg(b->text()).arg(b->isChecked());
-        if (auto* i = qobject_cast<const TImage*>(w))
+        if (auto* i = qobject_cast<const PictureBox*>(w))
             s += QStringLiteral(" picture=%1").arg(i->picture().cacheKey());
-        if (auto* g = qobject_cast<const TStringGrid*>(w)) {
+        if (auto* g = qobject_cast<const TextGrid*>(w)) {
             for (int r = 0; r < g->rowCount(); ++r)
                 for (int c = 0; c < g->columnCount(); ++c)
                     s += QLatin1Char('|') + g->cell(c, r);
@@ -81,9 +81,10 @@ QStringList controlState(const TmainForm& f)
     return out;
 }
 
-QPushButton* pageButton(const TmainForm& f, int page)
+QPushButton* pageButton(const LabWindow& f, int page)
 {
-    QPushButton* const buttons[] = {f.Button4, f.Button1, f.Button2};
+    QPushButton* const buttons[] = {f.titlePageButton, f.procedurePageButton,
+                                    f.experimentPageButton};
     return buttons[page];
 }
 
@@ -101,13 +102,13 @@ struct ShownWindow
         activated = QTest::qWaitForWindowActive(&form);
     }
     FakeSystem system;
-    TmainForm form;
+    LabWindow form;
     bool activated = false;
 };
 
 } // namespace
 
-class tst_mainUnit : public QObject
+class tst_labWindow : public QObject
 {
     Q_OBJECT
 
@@ -138,10 +139,10 @@ private Q_SLOTS:
     void centredOnlyWhenFirstShown();
 };
 
-void tst_mainUnit::window()
+void tst_labWindow::window()
 {
     FakeSystem system;
-    TmainForm f(system.services());
+    LabWindow f(system.services());
 
     const QString caption = f.windowTitle();
     const QString title = QStringLiteral(" Проверка правила равновесия рычага  ");
@@ -167,32 +168,32 @@ void tst_mainUnit::window()
     QCOMPARE(widths(f), openPage(0));
 }
 
-void tst_mainUnit::buttons_data()
+void tst_labWindow::buttons_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("top");
 
-    QTest::addRow("Button4 title page") << "Button4"
-                                        << "Заставка" << 560;
-    QTest::addRow("Button1 procedure page") << "Button1"
-                                            << "Ход работы" << 600;
-    QTest::addRow("Button2 experiment page") << "Button2"
-                                             << "Эксперимент" << 640;
-    QTest::addRow("Button3 calculator") << "Button3"
-                                        << "Калькулятор" << 680;
-    QTest::addRow("Button5 close") << "Button5"
-                                   << "Закрыть" << 720;
+    QTest::addRow("titlePageButton title page") << "titlePageButton"
+                                                << "Заставка" << 560;
+    QTest::addRow("procedurePageButton procedure page") << "procedurePageButton"
+                                                        << "Ход работы" << 600;
+    QTest::addRow("experimentPageButton experiment page") << "experimentPageButton"
+                                                          << "Эксперимент" << 640;
+    QTest::addRow("calculatorButton calculator") << "calculatorButton"
+                                                 << "Калькулятор" << 680;
+    QTest::addRow("closeButton close") << "closeButton"
+                                       << "Закрыть" << 720;
 }
 
-void tst_mainUnit::buttons()
+void tst_labWindow::buttons()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(int, top);
 
     FakeSystem system;
-    TmainForm f(system.services());
+    LabWindow f(system.services());
     auto* b = f.findChild<QPushButton*>(name);
     QVERIFY(b);
     QCOMPARE(b->parentWidget(), &f);
@@ -209,26 +210,28 @@ void tst_mainUnit::buttons()
     QVERIFY(QFontMetrics(b->font()).horizontalAdvance(caption) < b->width() - 8);
 }
 
-void tst_mainUnit::panels_data()
+void tst_labWindow::panels_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<TPanel::Border>("border");
+    QTest::addColumn<PagePanel::Border>("border");
     QTest::addColumn<int>("borderWidth");
 
-    QTest::addRow("P1 title page, flat line") << "P1" << TPanel::Border::Flat << 1;
-    QTest::addRow("P2 procedure page, flat line") << "P2" << TPanel::Border::Flat << 1;
-    QTest::addRow("P3 experiment page, sunken edge") << "P3" << TPanel::Border::Sunken << 2;
+    QTest::addRow("title page, flat line") << "titlePage" << PagePanel::Border::Flat << 1;
+    QTest::addRow("procedure page, flat line")
+        << "procedurePage" << PagePanel::Border::Flat << 1;
+    QTest::addRow("experiment page, sunken edge")
+        << "experimentPage" << PagePanel::Border::Sunken << 2;
 }
 
-void tst_mainUnit::panels()
+void tst_labWindow::panels()
 {
     QFETCH(QString, name);
-    QFETCH(TPanel::Border, border);
+    QFETCH(PagePanel::Border, border);
     QFETCH(int, borderWidth);
 
     FakeSystem system;
-    TmainForm f(system.services());
-    auto* p = f.findChild<TPanel*>(name);
+    LabWindow f(system.services());
+    auto* p = f.findChild<PagePanel*>(name);
     QVERIFY(p);
     QCOMPARE(p->parentWidget(), &f);
     QCOMPARE(p->border(), border);
@@ -249,29 +252,29 @@ void tst_mainUnit::panels()
     QCOMPARE(shot.pixelColor(borderWidth + 1, y), QColor(Qt::white));
     // The raised bevel inside the sunken edge shows its shadow at the right.
     const bool bevel = shot.pixelColor(kOpen - 1 - borderWidth, y) != Qt::white;
-    QCOMPARE(bevel, border == TPanel::Border::Sunken);
+    QCOMPARE(bevel, border == PagePanel::Border::Sunken);
 }
 
-void tst_mainUnit::collapsedPageDrawsNothing_data()
+void tst_labWindow::collapsedPageDrawsNothing_data()
 {
     QTest::addColumn<int>("open");
     QTest::addColumn<QString>("collapsed");
 
-    QTest::addRow("procedure page under the title page") << 0 << "P2";
-    QTest::addRow("experiment page under the title page") << 0 << "P3";
-    QTest::addRow("title page under the experiment page") << 2 << "P1";
-    QTest::addRow("procedure page under the experiment page") << 2 << "P2";
+    QTest::addRow("procedure page under the title page") << 0 << "procedurePage";
+    QTest::addRow("experiment page under the title page") << 0 << "experimentPage";
+    QTest::addRow("title page under the experiment page") << 2 << "titlePage";
+    QTest::addRow("procedure page under the experiment page") << 2 << "procedurePage";
 }
 
-void tst_mainUnit::collapsedPageDrawsNothing()
+void tst_labWindow::collapsedPageDrawsNothing()
 {
     QFETCH(int, open);
     QFETCH(QString, collapsed);
 
     FakeSystem system;
-    TmainForm f(system.services());
+    LabWindow f(system.services());
     QTest::mouseClick(pageButton(f, open), Qt::LeftButton);
-    auto* page = f.findChild<TPanel*>(collapsed);
+    auto* page = f.findChild<PagePanel*>(collapsed);
     QCOMPARE(page->width(), 0);
 
     const QImage withPage = f.grab().toImage();
@@ -281,7 +284,7 @@ void tst_mainUnit::collapsedPageDrawsNothing()
     QCOMPARE(withPage, withoutPage);
 }
 
-void tst_mainUnit::navigation_data()
+void tst_labWindow::navigation_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("pressed");
@@ -293,17 +296,17 @@ void tst_mainUnit::navigation_data()
             QTest::addRow("%s page, %s", pages[from], buttons[pressed]) << from << pressed;
 }
 
-void tst_mainUnit::navigation()
+void tst_labWindow::navigation()
 {
     QFETCH(int, from);
     QFETCH(int, pressed);
 
     FakeSystem system;
-    TmainForm f(system.services());
+    LabWindow f(system.services());
     f.show();
     // State on the experiment page that a trip through the pages must keep.
-    f.SG->setCell(1, 1, QStringLiteral("2,5"));
-    f.CB->setChecked(true);
+    f.resultsGrid->setCell(1, 1, QStringLiteral("2,5"));
+    f.armsCheckBox->setChecked(true);
     QTest::mouseClick(pageButton(f, from), Qt::LeftButton);
     QCOMPARE(widths(f), openPage(from));
     const QStringList before = controlState(f);
@@ -311,8 +314,8 @@ void tst_mainUnit::navigation()
     QTest::mouseClick(pageButton(f, pressed), Qt::LeftButton);
     QCOMPARE(widths(f), openPage(pressed));
     QCOMPARE(controlState(f), before);
-    QCOMPARE(f.SG->cell(1, 1), QStringLiteral("2,5"));
-    QVERIFY(f.CB->isChecked());
+    QCOMPARE(f.resultsGrid->cell(1, 1), QStringLiteral("2,5"));
+    QVERIFY(f.armsCheckBox->isChecked());
 
     // Back to where the trip began: the page shows as it was left.
     QTest::mouseClick(pageButton(f, from), Qt::LeftButton);
@@ -322,16 +325,16 @@ void tst_mainUnit::navigation()
     QCOMPARE(system.calculator.launches, 0);
 }
 
-void tst_mainUnit::calculatorPresses()
+void tst_labWindow::calculatorPresses()
 {
     FakeSystem system;
-    TmainForm f(system.services());
+    LabWindow f(system.services());
     f.show();
-    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    QTest::mouseClick(f.experimentPageButton, Qt::LeftButton);
     const QStringList before = controlState(f);
 
-    QTest::mouseClick(f.Button3, Qt::LeftButton);
-    QTest::mouseClick(f.Button3, Qt::LeftButton);
+    QTest::mouseClick(f.calculatorButton, Qt::LeftButton);
+    QTest::mouseClick(f.calculatorButton, Qt::LeftButton);
     QCOMPARE(system.calculator.launches, 2);
     QCOMPARE(widths(f), openPage(2));
     QCOMPARE(controlState(f), before);
@@ -339,7 +342,7 @@ void tst_mainUnit::calculatorPresses()
     QCOMPARE(system.display.requests.size(), std::size_t(1));
 }
 
-void tst_mainUnit::keyAtStart_data()
+void tst_labWindow::keyAtStart_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::addRow("Space") << Qt::Key_Space;
@@ -347,19 +350,19 @@ void tst_mainUnit::keyAtStart_data()
     QTest::addRow("Enter on the keypad") << Qt::Key_Enter;
 }
 
-void tst_mainUnit::keyAtStart()
+void tst_labWindow::keyAtStart()
 {
     QFETCH(Qt::Key, key);
 
     ShownWindow w;
     QVERIFY(w.activated);
-    QCOMPARE(QApplication::focusWidget(), w.form.Button1);
+    QCOMPARE(QApplication::focusWidget(), w.form.procedurePageButton);
     QCOMPARE(widths(w.form), openPage(0));
     QTest::keyClick(w.form.windowHandle(), key);
     QCOMPARE(widths(w.form), openPage(1));
 }
 
-void tst_mainUnit::tabOrder()
+void tst_labWindow::tabOrder()
 {
     ShownWindow w;
     QVERIFY(w.activated);
@@ -368,21 +371,22 @@ void tst_mainUnit::tabOrder()
         QTest::keyClick(w.form.windowHandle(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(reached, (QStringList{"Button2", "Button3", "Button4", "Button5", "Button1"}));
+    QCOMPARE(reached, (QStringList{"experimentPageButton", "calculatorButton", "titlePageButton",
+                                   "closeButton", "procedurePageButton"}));
 
     QTest::keyClick(w.form.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), w.form.Button5);
+    QCOMPARE(QApplication::focusWidget(), w.form.closeButton);
 }
 
 // A collapsed page keeps its controls enabled and in the tab order, but Tab
 // does not lead into a page that cannot be seen.
-void tst_mainUnit::tabPassesOverCollapsedPages()
+void tst_labWindow::tabPassesOverCollapsedPages()
 {
     ShownWindow w;
     QVERIFY(w.activated);
-    TmainForm& f = w.form;
+    LabWindow& f = w.form;
     const QStringList before = controlState(f);
-    const Qt::FocusPolicy gridPolicy = f.SG->focusPolicy();
+    const Qt::FocusPolicy gridPolicy = f.resultsGrid->focusPolicy();
     QVERIFY(gridPolicy & Qt::TabFocus);
 
     for (int i = 0; i < 12; ++i) {
@@ -396,16 +400,16 @@ void tst_mainUnit::tabPassesOverCollapsedPages()
         QCOMPARE(QApplication::focusWidget()->parentWidget(), &f);
     }
     QCOMPARE(controlState(f), before);
-    QCOMPARE(f.SG->focusPolicy(), gridPolicy);
+    QCOMPARE(f.resultsGrid->focusPolicy(), gridPolicy);
 
     // With the experiment page open, Tab goes on from "Закрыть" into it.
-    f.Button2Click(f.Button2);
-    f.Button5->setFocus(Qt::OtherFocusReason);
+    f.showPage(LabWindow::Page::Experiment);
+    f.closeButton->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
-    QVERIFY(f.P3->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(f.experimentPage->isAncestorOf(QApplication::focusWidget()));
 }
 
-void tst_mainUnit::displayRequests_data()
+void tst_labWindow::displayRequests_data()
 {
     QTest::addColumn<ScreenSize>("screen");
     QTest::addColumn<int>("savedWidth");
@@ -419,21 +423,21 @@ void tst_mainUnit::displayRequests_data()
     QTest::addRow("65536 high keeps 0") << ScreenSize{1920, 65536} << 1920 << 0;
 }
 
-void tst_mainUnit::displayRequests()
+void tst_labWindow::displayRequests()
 {
     QFETCH(ScreenSize, screen);
     QFETCH(int, savedWidth);
     QFETCH(int, savedHeight);
 
     FakeSystem system(screen);
-    auto f = std::make_unique<TmainForm>(system.services());
-    QCOMPARE(int(f->scr_w), savedWidth);
-    QCOMPARE(int(f->scr_h), savedHeight);
+    auto f = std::make_unique<LabWindow>(system.services());
+    QCOMPARE(int(f->savedScreenWidth), savedWidth);
+    QCOMPARE(int(f->savedScreenHeight), savedHeight);
     QCOMPARE(system.display.requests.size(), std::size_t(1));
     QCOMPARE(system.display.requests[0], makeDisplayModeRecord(1600, 900));
 
     f->show();
-    QTest::mouseClick(f->Button2, Qt::LeftButton);
+    QTest::mouseClick(f->experimentPageButton, Qt::LeftButton);
     f->hide();
     QCOMPARE(system.display.requests.size(), std::size_t(1));
 
@@ -443,7 +447,7 @@ void tst_mainUnit::displayRequests()
              makeDisplayModeRecord(std::uint16_t(savedWidth), std::uint16_t(savedHeight)));
 }
 
-void tst_mainUnit::centring_data()
+void tst_labWindow::centring_data()
 {
     QTest::addColumn<ScreenSize>("screen");
     QTest::addColumn<QPoint>("topLeft");
@@ -459,13 +463,13 @@ void tst_mainUnit::centring_data()
 
 // The screen as it is when the window is first shown counts, not the size
 // saved at start-up.
-void tst_mainUnit::centring()
+void tst_labWindow::centring()
 {
     QFETCH(ScreenSize, screen);
     QFETCH(QPoint, topLeft);
 
     FakeSystem system({1920, 1080});
-    TmainForm f(system.services());
+    LabWindow f(system.services());
     system.display.size = screen;
     f.show();
     QCoreApplication::processEvents();
@@ -473,10 +477,10 @@ void tst_mainUnit::centring()
     QCOMPARE(outerFrameOf(f).size(), QSize(1500, 800));
 }
 
-void tst_mainUnit::centredOnlyWhenFirstShown()
+void tst_labWindow::centredOnlyWhenFirstShown()
 {
     FakeSystem system;
-    TmainForm f(system.services());
+    LabWindow f(system.services());
     f.show();
     QCoreApplication::processEvents();
     QCOMPARE(outerFrameOf(f).topLeft(), QPoint(50, 50));
@@ -489,5 +493,5 @@ void tst_mainUnit::centredOnlyWhenFirstShown()
     QCOMPARE(outerFrameOf(f).topLeft(), moved);
 }
 
-QTEST_MAIN(tst_mainUnit)
-#include "tst_mainUnit.moc"
+QTEST_MAIN(tst_labWindow)
+#include "tst_labWindow.moc"

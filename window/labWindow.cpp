@@ -1,13 +1,14 @@
-#include "window/mainUnit.h"
+#include "window/labWindow.h"
 
 #include "core/window/windowPlacement.h"
 #include "core/window/windowScale.h"
 #include "pages/layoutTables.h"
+#include "pages/scene.h"
 #include "platform/calculator.h"
 #include "platform/displayMode.h"
 #include "platform/windowFrame.h"
 #include "ui/layout.h"
-#include "ui/stringGrid.h"
+#include "ui/textGrid.h"
 #include "ui/widgets.h"
 
 #include <QCheckBox>
@@ -25,10 +26,11 @@ constexpr int kOuterHeight = kLayoutHeight; // [px]
 constexpr int kOpenPageWidth = 1225;
 
 template <class T>
-void bindTo(T*& member, const QHash<QString, QWidget*>& controls, const char* name)
+void bindTo(T*& member, const QHash<QString, QWidget*>& controls, const QString& name)
 {
-    member = qobject_cast<T*>(controls.value(QString::fromLatin1(name)));
-    Q_ASSERT_X(member, "TmainForm", name);
+    member = qobject_cast<T*>(controls.value(name));
+    if (!member)
+        qFatal("LabWindow: the layout has no control %s of the member's kind", qPrintable(name));
 }
 
 void setWidth(QWidget* panel, int width)
@@ -38,23 +40,23 @@ void setWidth(QWidget* panel, int width)
 
 } // namespace
 
-QString mainFormCaption()
+QString windowCaption()
 {
     return QStringLiteral(" Проверка правила равновесия рычага  (учебная лаборатория по физике)");
 }
 
-void set_res(DisplayMode& display, std::uint16_t width, std::uint16_t height)
+void requestDisplayMode(DisplayMode& display, std::uint16_t width, std::uint16_t height)
 {
     display.request(makeDisplayModeRecord(width, height));
 }
 
-TmainForm::TmainForm(const Services& services, QWidget* parent)
+LabWindow::LabWindow(const Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_services(services)
 {
-    setWindowTitle(mainFormCaption());
+    setWindowTitle(windowCaption());
     setWindowIcon(QIcon(QStringLiteral(":/icon48.png")));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -67,118 +69,100 @@ TmainForm::TmainForm(const Services& services, QWidget* parent)
 
     bindControls();
     connectHandlers();
-    FormCreate(this);
+
+    // The run starts: the screen size is saved and the display switched, the
+    // window sized, the title page opened, and the table, the lever and the
+    // scene made ready, so that the first picture shows an empty, level lever.
+    const ScreenSize screen = m_services.display->primarySize();
+    savedScreenWidth = static_cast<std::uint16_t>(screen.width);
+    savedScreenHeight = static_cast<std::uint16_t>(screen.height);
+    requestDisplayMode(*m_services.display, kLabModeWidth, kLabModeHeight);
+    setOuterSize(kOuterWidth, kOuterHeight);
+    showPage(Page::Title);
+    setupTable();
+    evaluate();
+    drawScene();
 }
 
-TmainForm::~TmainForm()
+LabWindow::~LabWindow()
 {
-    FormDestroy(this);
+    requestDisplayMode(*m_services.display, savedScreenWidth, savedScreenHeight);
 }
 
-void TmainForm::bindControls()
+void LabWindow::bindControls()
 {
     const auto c = buildLayout(this, {windowLayout(), titlePageLayout(), procedurePageLayout(),
                                       experimentPageLayout(), resultsGroupLayout()});
-    bindTo(Button1, c, "Button1");
-    bindTo(P1, c, "P1");
-    bindTo(Button2, c, "Button2");
-    bindTo(Button3, c, "Button3");
-    bindTo(Button4, c, "Button4");
-    bindTo(Button5, c, "Button5");
-    bindTo(P2, c, "P2");
-    bindTo(P3, c, "P3");
+    // Every control's objectName is its member's name.
+#define LEVERLAB_BIND(member) bindTo(member, c, #member)
+    LEVERLAB_BIND(titlePageButton);
+    LEVERLAB_BIND(procedurePageButton);
+    LEVERLAB_BIND(experimentPageButton);
+    LEVERLAB_BIND(calculatorButton);
+    LEVERLAB_BIND(closeButton);
+    LEVERLAB_BIND(titlePage);
+    LEVERLAB_BIND(procedurePage);
+    LEVERLAB_BIND(experimentPage);
 
-    bindTo(Label1, c, "Label1");
-    bindTo(GroupBox2, c, "GroupBox2");
-    bindTo(Shape1, c, "Shape1");
-    bindTo(Image1, c, "Image1");
-    bindTo(Image2, c, "Image2");
+    LEVERLAB_BIND(titleHeading);
+    LEVERLAB_BIND(titleGroup);
+    LEVERLAB_BIND(illustrationFrame);
+    LEVERLAB_BIND(titlePicture);
+    LEVERLAB_BIND(illustration);
 
-    bindTo(GroupBox1, c, "GroupBox1");
-    bindTo(Label3, c, "Label3");
-    bindTo(Label10, c, "Label10");
-    bindTo(Label7, c, "Label7");
-    bindTo(Label9, c, "Label9");
+    LEVERLAB_BIND(procedureGroup);
+    LEVERLAB_BIND(stepsHeading);
+    LEVERLAB_BIND(stepsText);
+    LEVERLAB_BIND(questionsHeading);
+    LEVERLAB_BIND(questionsText);
 
-    bindTo(Label8, c, "Label8");
-    bindTo(Img_r_ravn, c, "Img_r_ravn");
-    bindTo(Img_r_left, c, "Img_r_left");
-    bindTo(Img_r_right, c, "Img_r_right");
-    bindTo(Label2, c, "Label2");
-    bindTo(Label4, c, "Label4");
-    bindTo(GroupBox3, c, "GroupBox3");
-    bindTo(GroupBox4, c, "GroupBox4");
-    bindTo(CB, c, "CB");
+    LEVERLAB_BIND(hangHint);
+    LEVERLAB_BIND(takeOffHint);
+    LEVERLAB_BIND(divisionNote);
+    LEVERLAB_BIND(sceneGroup);
+    LEVERLAB_BIND(resultsGroup);
+    LEVERLAB_BIND(armsCheckBox);
+    LEVERLAB_BIND(sceneSurface);
+    LEVERLAB_BIND(statusLabel);
+    LEVERLAB_BIND(levelLeverPicture);
+    LEVERLAB_BIND(leftDownLeverPicture);
+    LEVERLAB_BIND(rightDownLeverPicture);
+    LEVERLAB_BIND(shadowPicture);
+    LEVERLAB_BIND(pickedWeightPicture);
 
-    bindTo(Img_osn, c, "Img_osn");
-    bindTo(Img_g2, c, "Img_g2");
-    bindTo(Img_g3, c, "Img_g3");
-    bindTo(Img_g4, c, "Img_g4");
-    bindTo(Img_L4, c, "Img_L4");
-    bindTo(Lbl_ravn, c, "Lbl_ravn");
-    bindTo(Img_L4D, c, "Img_L4D");
-    bindTo(Img_L3D, c, "Img_L3D");
-    bindTo(Img_L2D, c, "Img_L2D");
-    bindTo(Img_L1D, c, "Img_L1D");
-    bindTo(Img_P1D, c, "Img_P1D");
-    bindTo(Img_P2D, c, "Img_P2D");
-    bindTo(Img_P3D, c, "Img_P3D");
-    bindTo(Img_P4D, c, "Img_P4D");
-    bindTo(Img_L3, c, "Img_L3");
-    bindTo(Img_L2, c, "Img_L2");
-    bindTo(Img_L1, c, "Img_L1");
-    bindTo(Img_P1, c, "Img_P1");
-    bindTo(Img_P2, c, "Img_P2");
-    bindTo(Img_P3, c, "Img_P3");
-    bindTo(Img_P4, c, "Img_P4");
-    bindTo(Img_ten, c, "Img_ten");
-    bindTo(Img_g1, c, "Img_g1");
-    bindTo(Img_vyb, c, "Img_vyb");
+    LEVERLAB_BIND(resultsGrid);
+    LEVERLAB_BIND(checkRow1Button);
+    LEVERLAB_BIND(checkRow2Button);
+    LEVERLAB_BIND(resetButton);
+    LEVERLAB_BIND(row1Verdict);
+    LEVERLAB_BIND(row2Verdict);
+#undef LEVERLAB_BIND
 
-    bindTo(Button6, c, "Button6");
-    bindTo(Button7, c, "Button7");
-    bindTo(SG, c, "SG");
-    bindTo(Button11, c, "Button11");
-    bindTo(Lbl_prav1, c, "Lbl_prav1");
-    bindTo(Lbl_prav2, c, "Lbl_prav2");
-
-    stockWeights = {Img_g1, Img_g2, Img_g3, Img_g4};
-    holeTargets = {Img_L1D, Img_L2D, Img_L3D, Img_L4D, Img_P1D, Img_P2D, Img_P3D, Img_P4D};
-    hangingWeights = {Img_L1, Img_L2, Img_L3, Img_L4, Img_P1, Img_P2, Img_P3, Img_P4};
+    // The families are named by what each one holds: stockWeight1 to 4,
+    // holeTargetL1 to P4, hangingWeightL1 to P4.
+    for (int newtons = 1; newtons <= 4; ++newtons)
+        bindTo(stockWeights[newtons - 1], c, QStringLiteral("stockWeight%1").arg(newtons));
+    for (Hole h : kAllHoles) {
+        const auto i = static_cast<std::size_t>(h);
+        bindTo(holeTargets[i], c, QStringLiteral("holeTarget") + holeName(h));
+        bindTo(hangingWeights[i], c, QStringLiteral("hangingWeight") + holeName(h));
+    }
 }
 
-void TmainForm::connectHandlers()
+void LabWindow::connectHandlers()
 {
-    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(Button4); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(Button3); });
-    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(Button5); });
+    connect(titlePageButton, &QPushButton::clicked, this, [this] { showPage(Page::Title); });
+    connect(procedurePageButton, &QPushButton::clicked, this,
+            [this] { showPage(Page::Procedure); });
+    connect(experimentPageButton, &QPushButton::clicked, this,
+            [this] { showPage(Page::Experiment); });
+    connect(calculatorButton, &QPushButton::clicked, this, &LabWindow::launchCalculator);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connectExperimentHandlers();
     connectResultsHandlers();
 }
 
-void TmainForm::FormCreate(QObject*)
-{
-    const ScreenSize screen = m_services.display->primarySize();
-    scr_w = static_cast<std::uint16_t>(screen.width);
-    scr_h = static_cast<std::uint16_t>(screen.height);
-    set_res(*m_services.display, kLabModeWidth, kLabModeHeight);
-    setOuterSize(kOuterWidth, kOuterHeight);
-    setWidth(P1, kOpenPageWidth);
-    setWidth(P2, 0);
-    setWidth(P3, 0);
-    setupTable();
-    proverka();
-    paint_st();
-}
-
-void TmainForm::FormDestroy(QObject*)
-{
-    set_res(*m_services.display, scr_w, scr_h);
-}
-
-QMargins TmainForm::outerFrame() const
+QMargins LabWindow::outerFrame() const
 {
     // The frame is the window system's. Where the system counts it itself
     // (Windows), its count decides; otherwise Qt's, once it is known.
@@ -194,7 +178,7 @@ QMargins TmainForm::outerFrame() const
     return window->frameMargins();
 }
 
-void TmainForm::setOuterSize(int width, int height)
+void LabWindow::setOuterSize(int width, int height)
 {
     // The client area is what the frame leaves of the outer size.
     const QMargins frame = outerFrame();
@@ -205,7 +189,7 @@ void TmainForm::setOuterSize(int width, int height)
     resize(client);
 }
 
-void TmainForm::moveOuterFrameTo(QPoint at)
+void LabWindow::moveOuterFrameTo(QPoint at)
 {
     // move() places the frame as Qt counts it, which may differ from the
     // system's outer frame: the window moves by the outer frame's distance
@@ -215,7 +199,7 @@ void TmainForm::moveOuterFrameTo(QPoint at)
     move(pos() + (at - outerNow));
 }
 
-void TmainForm::showEvent(QShowEvent* e)
+void LabWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     if (m_shownOnce)
@@ -230,7 +214,7 @@ void TmainForm::showEvent(QShowEvent* e)
         move(m_centredAt);
 }
 
-void TmainForm::allowForFrame()
+void LabWindow::allowForFrame()
 {
     // The window manager tells the frame's size only once it has framed the
     // window. Then, once, the client area shrinks so that the outer size stays
@@ -245,7 +229,7 @@ void TmainForm::allowForFrame()
     moveOuterFrameTo(m_centredAt);
 }
 
-void TmainForm::changeEvent(QEvent* e)
+void LabWindow::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
     if (e->type() != QEvent::WindowStateChange)
@@ -271,7 +255,7 @@ void TmainForm::changeEvent(QEvent* e)
     }
 }
 
-bool TmainForm::event(QEvent* e)
+bool LabWindow::event(QEvent* e)
 {
     // A window manager may hand a restored window another size after the
     // program has fixed its own (the size it had while maximised): the size
@@ -299,7 +283,7 @@ bool TmainForm::event(QEvent* e)
     return QWidget::event(e);
 }
 
-bool TmainForm::focusNextPrevChild(bool next)
+bool LabWindow::focusNextPrevChild(bool next)
 {
     QWidget* to = nextTabStop(this, focusWidget(), next);
     if (!to)
@@ -308,35 +292,16 @@ bool TmainForm::focusNextPrevChild(bool next)
     return true;
 }
 
-void TmainForm::Button4Click(QObject*)
+void LabWindow::showPage(Page page)
 {
-    setWidth(P1, kOpenPageWidth);
-    setWidth(P2, 0);
-    setWidth(P3, 0);
+    setWidth(titlePage, page == Page::Title ? kOpenPageWidth : 0);
+    setWidth(procedurePage, page == Page::Procedure ? kOpenPageWidth : 0);
+    setWidth(experimentPage, page == Page::Experiment ? kOpenPageWidth : 0);
 }
 
-void TmainForm::Button1Click(QObject*)
-{
-    setWidth(P1, 0);
-    setWidth(P2, kOpenPageWidth);
-    setWidth(P3, 0);
-}
-
-void TmainForm::Button2Click(QObject*)
-{
-    setWidth(P1, 0);
-    setWidth(P2, 0);
-    setWidth(P3, kOpenPageWidth);
-}
-
-void TmainForm::Button3Click(QObject*)
+void LabWindow::launchCalculator()
 {
     m_services.calculator->launch();
-}
-
-void TmainForm::Button5Click(QObject*)
-{
-    close();
 }
 
 } // namespace leverlab

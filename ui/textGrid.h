@@ -11,7 +11,7 @@
 
 namespace leverlab {
 
-class TStringGrid : public QTableWidget
+class TextGrid : public QTableWidget
 {
     Q_OBJECT
 public:
@@ -25,7 +25,7 @@ public:
     // Receives each typed character and may replace it; 0 discards it.
     using KeyPressHandler = std::function<void(char32_t& key)>;
 
-    explicit TStringGrid(QWidget* parent = nullptr);
+    explicit TextGrid(QWidget* parent = nullptr);
 
     // The text of cell [col, row], as on screen (also while it is being edited).
     QString cell(int col, int row) const;

@@ -1,4 +1,4 @@
-#include "ui/stringGrid.h"
+#include "ui/textGrid.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -55,7 +55,7 @@ bool typesCharacter(const QKeyEvent& e)
 class CellDelegate : public QStyledItemDelegate
 {
 public:
-    explicit CellDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    explicit CellDelegate(TextGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override
@@ -71,8 +71,8 @@ public:
         p->setPen(
             option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
         const QFontMetrics fm(option.font);
-        p->drawText(option.rect.left() + TStringGrid::kTextInset,
-                    option.rect.top() + TStringGrid::kTextInset + fm.ascent(),
+        p->drawText(option.rect.left() + TextGrid::kTextInset,
+                    option.rect.top() + TextGrid::kTextInset + fm.ascent(),
                     index.data(Qt::DisplayRole).toString());
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
@@ -95,7 +95,7 @@ public:
         editor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // The line keeps 2 px to its left and 1 px above its text; one more
         // pixel above puts the text where the cell draws it.
-        editor->setTextMargins(0, TStringGrid::kTextInset - 1, 0, 0);
+        editor->setTextMargins(0, TextGrid::kTextInset - 1, 0, 0);
         connect(editor, &QLineEdit::textChanged, this,
                 [this, editor] { Q_EMIT const_cast<CellDelegate*>(this)->commitData(editor); });
         return editor;
@@ -158,10 +158,10 @@ protected:
     }
 
 private:
-    TStringGrid* m_grid;
+    TextGrid* m_grid;
 };
 
-TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent)
+TextGrid::TextGrid(QWidget* parent) : QTableWidget(parent)
 {
     // The rows and columns are made once the headers are hidden: a shown
     // header would be measured, in a bold font nothing draws.
@@ -207,18 +207,18 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent)
     setCurrentCell(0, 0);
 }
 
-QString TStringGrid::cell(int col, int row) const
+QString TextGrid::cell(int col, int row) const
 {
     const QTableWidgetItem* it = item(row, col);
     return it ? it->text() : QString();
 }
 
-void TStringGrid::setCell(int col, int row, const QString& text)
+void TextGrid::setCell(int col, int row, const QString& text)
 {
     item(row, col)->setText(text);
 }
 
-QString TStringGrid::filterTyped(const QString& typed) const
+QString TextGrid::filterTyped(const QString& typed) const
 {
     QString out;
     for (char32_t c : typed.toUcs4()) {
@@ -230,14 +230,14 @@ QString TStringGrid::filterTyped(const QString& typed) const
     return out;
 }
 
-std::optional<QString> TStringGrid::typedText(const QKeyEvent& e) const
+std::optional<QString> TextGrid::typedText(const QKeyEvent& e) const
 {
     if (!typesCharacter(e))
         return std::nullopt;
     return filterTyped(e.text());
 }
 
-void TStringGrid::editWithText(const QString& text, Qt::KeyboardModifiers modifiers)
+void TextGrid::editWithText(const QString& text, Qt::KeyboardModifiers modifiers)
 {
     QKeyEvent typed(QEvent::KeyPress, keyFor(text), modifiers, text);
     m_forwarding = true;
@@ -245,7 +245,7 @@ void TStringGrid::editWithText(const QString& text, Qt::KeyboardModifiers modifi
     m_forwarding = false;
 }
 
-void TStringGrid::keyPressEvent(QKeyEvent* e)
+void TextGrid::keyPressEvent(QKeyEvent* e)
 {
     if (const auto text = typedText(*e)) {
         // Typing on a cell opens its editor with the character, which takes
@@ -259,7 +259,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* e)
     QTableWidget::keyPressEvent(e);
 }
 
-void TStringGrid::inputMethodEvent(QInputMethodEvent* e)
+void TextGrid::inputMethodEvent(QInputMethodEvent* e)
 {
     if (!e->commitString().isEmpty() && e->preeditString().isEmpty()) {
         e->accept();
@@ -271,7 +271,7 @@ void TStringGrid::inputMethodEvent(QInputMethodEvent* e)
     QTableWidget::inputMethodEvent(e);
 }
 
-bool TStringGrid::event(QEvent* e)
+bool TextGrid::event(QEvent* e)
 {
     if (e->type() == QEvent::Paint) {
         // The frame, which is all the grid itself draws (the cells are the
@@ -295,7 +295,7 @@ bool TStringGrid::event(QEvent* e)
     return QTableWidget::event(e);
 }
 
-void TStringGrid::updateGeometries()
+void TextGrid::updateGeometries()
 {
     QTableWidget::updateGeometries();
     // Every cell is always in view: nothing scrolls, not even the one pixel

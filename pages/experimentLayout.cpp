@@ -8,6 +8,8 @@ namespace leverlab {
 namespace {
 
 // A stock weight: sized to its picture, its weight in newtons in its tag.
+// Its place in the tab order follows its weight: the row of stock weights
+// comes first in the scene group, then the row of holes.
 constexpr ControlSpec stockWeight(const char* name, int left, const char* picture, int tag,
                                   const char* accessibleName)
 {
@@ -20,6 +22,7 @@ constexpr ControlSpec stockWeight(const char* name, int left, const char* pictur
             .height = 72,
             .picture = picture,
             .tag = tag,
+            .tabOrder = tag - 1,
             .handCursor = true,
             .autoSize = true,
             .transparent = true,
@@ -29,7 +32,8 @@ constexpr ControlSpec stockWeight(const char* name, int left, const char* pictur
 
 // A hole target: an invisible 17 x 17 click area over its hole. Its name, which
 // says what hangs there, follows the lever state.
-constexpr ControlSpec holeTarget(const char* name, int left, const char* accessibleDescription)
+constexpr ControlSpec holeTarget(const char* name, int left, int tabOrder,
+                                 const char* accessibleDescription)
 {
     return {.kind = ControlKind::Image,
             .name = name,
@@ -38,6 +42,7 @@ constexpr ControlSpec holeTarget(const char* name, int left, const char* accessi
             .top = 130,
             .width = 17,
             .height = 17,
+            .tabOrder = tabOrder,
             .handCursor = true,
             .accessibleDescription = accessibleDescription};
 }
@@ -167,15 +172,16 @@ constexpr ControlSpec kExperimentPage[] = {
      .text = "Рычаг находится в равновесии",
      .font = kArial24,
      .autoSize = true,
+     .status = true,
      .accessibleDescription = "Состояние рычага"},
-    holeTarget("holeTargetL4", 80, "Слева, 0,4 м от опоры. Щелчок подвешивает взятую гирю"),
-    holeTarget("holeTargetL3", 140, "Слева, 0,3 м от опоры. Щелчок подвешивает взятую гирю"),
-    holeTarget("holeTargetL2", 200, "Слева, 0,2 м от опоры. Щелчок подвешивает взятую гирю"),
-    holeTarget("holeTargetL1", 260, "Слева, 0,1 м от опоры. Щелчок подвешивает взятую гирю"),
-    holeTarget("holeTargetP1", 380, "Справа, 0,1 м от опоры. Щелчок подвешивает взятую гирю"),
-    holeTarget("holeTargetP2", 440, "Справа, 0,2 м от опоры. Щелчок подвешивает взятую гирю"),
-    holeTarget("holeTargetP3", 500, "Справа, 0,3 м от опоры. Щелчок подвешивает взятую гирю"),
-    holeTarget("holeTargetP4", 560, "Справа, 0,4 м от опоры. Щелчок подвешивает взятую гирю"),
+    holeTarget("holeTargetL4", 80, 4, "Слева, 0,4 м от опоры. Щелчок подвешивает взятую гирю"),
+    holeTarget("holeTargetL3", 140, 5, "Слева, 0,3 м от опоры. Щелчок подвешивает взятую гирю"),
+    holeTarget("holeTargetL2", 200, 6, "Слева, 0,2 м от опоры. Щелчок подвешивает взятую гирю"),
+    holeTarget("holeTargetL1", 260, 7, "Слева, 0,1 м от опоры. Щелчок подвешивает взятую гирю"),
+    holeTarget("holeTargetP1", 380, 8, "Справа, 0,1 м от опоры. Щелчок подвешивает взятую гирю"),
+    holeTarget("holeTargetP2", 440, 9, "Справа, 0,2 м от опоры. Щелчок подвешивает взятую гирю"),
+    holeTarget("holeTargetP3", 500, 10, "Справа, 0,3 м от опоры. Щелчок подвешивает взятую гирю"),
+    holeTarget("holeTargetP4", 560, 11, "Справа, 0,4 м от опоры. Щелчок подвешивает взятую гирю"),
     hangingWeight("hangingWeightL3", 126),
     hangingWeight("hangingWeightL2", 186),
     hangingWeight("hangingWeightL1", 246),

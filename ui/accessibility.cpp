@@ -32,6 +32,12 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    QAccessible::Role role() const override
+    {
+        return static_cast<const TextLabel*>(widget())->isStatus() ? QAccessible::StatusBar
+                                                                   : QAccessible::StaticText;
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
@@ -56,6 +62,10 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         if (onCollapsedPage(widget()))
             s.invisible = true;
+        if (image()->isCheckable()) {
+            s.checkable = true;
+            s.checked = image()->isChecked();
+        }
         return s;
     }
 

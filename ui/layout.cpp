@@ -42,7 +42,7 @@ QWidget* create(const ControlSpec& c, QWidget* parent)
         return w;
     }
     case ControlKind::CheckBox:
-        return new QCheckBox(parent);
+        return new CheckBox(parent);
     case ControlKind::Grid:
         return new TextGrid(parent);
     case ControlKind::Shape:
@@ -120,14 +120,20 @@ QHash<QString, QWidget*> buildLayout(QWidget* window, std::initializer_list<Layo
                 w->setAccessibleName(QString::fromUtf8(c.accessibleName));
             if (c.accessibleDescription)
                 w->setAccessibleDescription(QString::fromUtf8(c.accessibleDescription));
-            if (auto* l = qobject_cast<TextLabel*>(w))
+            if (auto* l = qobject_cast<TextLabel*>(w)) {
                 l->setAutoSize(c.autoSize);
+                l->setStatus(c.status);
+            }
             if (c.handCursor)
                 w->setCursor(Qt::PointingHandCursor);
             if (c.tabOrder < 0) {
                 if (qobject_cast<QAbstractButton*>(w) || qobject_cast<TextGrid*>(w))
                     w->setFocusPolicy(Qt::NoFocus);
             } else {
+                // A picture in the tab order takes the focus from the keyboard
+                // alone, never from a click.
+                if (qobject_cast<PictureBox*>(w))
+                    w->setFocusPolicy(Qt::TabFocus);
                 tabs[parent].emplace_back(c.tabOrder, w);
             }
             if (!c.visible)

@@ -56,6 +56,7 @@ struct ControlSpec
     bool handCursor = false;
     bool autoSize = false;    // label or image sized to its text or picture
     bool wordWrap = false;    // label
+    bool status = false;      // label: a status that screen readers follow
     bool transparent = false; // image: black left out
     PagePanel::Border border = PagePanel::Border::Flat;
     // What a screen reader says of the control (UTF-8); nullptr: what Qt derives

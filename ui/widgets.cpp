@@ -43,6 +43,17 @@ bool PictureBox::isClickable() const
     return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
 }
 
+void PictureBox::setChecked(bool on)
+{
+    if (on == m_checked)
+        return;
+    m_checked = on;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 const QImage& PictureBox::picture() const
 {
     if (!m_file.isNull()) {
@@ -247,6 +258,9 @@ void PagePanel::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     placeClient();
+    // A collapsed page draws nothing; its controls are hidden too, so that
+    // neither Tab nor a screen reader finds them, and keep their state.
+    m_client->setVisible(width() > 0);
 }
 
 void PagePanel::placeClient()

@@ -4,6 +4,7 @@
 // fixed lines; the page panel; the group box that draws only its frame; the
 // shape. Buttons and the check box are Qt's own.
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -51,6 +52,13 @@ public:
     void setTag(int tag) { m_tag = tag; }
     // Whether a click on it runs a handler.
     bool isClickable() const;
+    // A picture that can be chosen, as a stock weight is picked up: whether it
+    // is chosen now. Screen readers are told of every change; nothing on the
+    // screen changes.
+    bool isCheckable() const { return m_checkable; }
+    void setCheckable(bool on) { m_checkable = on; }
+    bool isChecked() const { return m_checked; }
+    void setChecked(bool on);
 
 Q_SIGNALS:
     void clicked();
@@ -67,6 +75,8 @@ private:
     mutable bool m_shownMade = false;
     bool m_transparent = false;
     bool m_pressed = false;
+    bool m_checkable = false;
+    bool m_checked = false;
     int m_tag = 0;
 };
 
@@ -89,6 +99,9 @@ public:
     void setAutoSize(bool on);
     bool wordWrap() const { return m_wordWrap; }
     void setWordWrap(bool on);
+    // A status that screen readers follow: they are told of its every change.
+    bool isStatus() const { return m_status; }
+    void setStatus(bool on) { m_status = on; }
 
     // The lines as drawn at the label's present width and font.
     QStringList lines() const;
@@ -104,6 +117,7 @@ private:
     QColor m_colour = Qt::black;
     bool m_autoSize = false;
     bool m_wordWrap = false;
+    bool m_status = false;
 };
 
 // Breaks text for a label of the given width (see TextLabel).
@@ -145,6 +159,19 @@ private:
 bool onCollapsedPage(const QWidget* w);
 
 // A group box that draws its frame only: the page's background shows through.
+// A check box that takes a click anywhere in its rectangle, not only over its
+// box and caption, so that what a screen reader reports as its place is
+// where it can be clicked.
+class CheckBox : public QCheckBox
+{
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget* parent = nullptr) : QCheckBox(parent) {}
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 class GroupBox : public QGroupBox
 {
     Q_OBJECT

@@ -5,9 +5,13 @@
 #include "core/lever/evaluation.h"
 #include "pages/scene.h"
 #include "ui/accessibility.h"
+#include "ui/focusRing.h"
+#include "ui/keyboardRow.h"
 #include "ui/widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 
 namespace leverlab {
 
@@ -27,18 +31,25 @@ int targetTop(Hole h, Balance balance)
     return kLevelTargetTop + (down ? shift : -shift);
 }
 
+// The holes in their order on the screen, left to right: the keyboard's order.
+constexpr std::array<Hole, 8> kHolesOnScreen = {Hole::L4, Hole::L3, Hole::L2, Hole::L1,
+                                                Hole::P1, Hole::P2, Hole::P3, Hole::P4};
+
 // Screen readers name a hole's target and its hanging weight after what hangs
-// there.
-void describeHole(PictureBox* target, PictureBox* hanging, Hole h, int weight)
+// there. The hole that has the focus also says the lever's status, so that
+// a change made there is heard without the focus moving.
+void describeHole(PictureBox* target, PictureBox* hanging, Hole h, int weight,
+                  const QString& status)
 {
     const QString hole = holeName(h);
+    const QString told = status.isEmpty() ? QString() : QStringLiteral(". ") + status;
     if (weight == 0) {
-        updateAccessibleName(target, QStringLiteral("Отверстие %1, пусто").arg(hole));
+        updateAccessibleName(target, QStringLiteral("Отверстие %1, пусто").arg(hole) + told);
         updateAccessibleName(hanging, QStringLiteral("Нет гири в отверстии %1").arg(hole));
         return;
     }
-    updateAccessibleName(target,
-                         QStringLiteral("Отверстие %1, висит гиря %2 Н").arg(hole).arg(weight));
+    updateAccessibleName(
+        target, QStringLiteral("Отверстие %1, висит гиря %2 Н").arg(hole).arg(weight) + told);
     updateAccessibleName(hanging, QStringLiteral("Гиря %1 Н в отверстии %2").arg(weight).arg(hole));
 }
 
@@ -56,12 +67,142 @@ void LabWindow::connectExperimentHandlers()
 
     // Raised whenever the box is ticked or cleared, by mouse or keyboard.
     connect(armsCheckBox, &QCheckBox::toggled, this, &LabWindow::drawScene);
+    connectKeyboardRows();
+}
+
+void LabWindow::connectKeyboardRows()
+{
+    for (PictureBox* w : stockWeights)
+        w->setCheckable(true);
+    stockWeightRow = new KeyboardRow({stockWeights.begin(), stockWeights.end()}, this);
+    stockWeightRow->onKey = [this](int i, const QKeyEvent& key) {
+        return stockWeightKey(i + 1, key);
+    };
+    std::vector<QWidget*> holes;
+    for (Hole h : kHolesOnScreen)
+        holes.push_back(holeTarget(h));
+    holeRow = new KeyboardRow(std::move(holes), this);
+    holeRow->onKey = [this](int i, const QKeyEvent& key) {
+        return holeKey(kHolesOnScreen[static_cast<std::size_t>(i)], key);
+    };
+
+    focusRing = new FocusRing(sceneGroup);
+    focusRing->setObjectName(QStringLiteral("focusRing"));
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &LabWindow::updateFocusRing);
+}
+
+bool LabWindow::stockWeightKey(int newtons, const QKeyEvent& key)
+{
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Picked up as by a click, and on to the holes, where it is hung.
+        pickUp(newtons);
+        holeRow->focusMember(holeRow->current());
+        return true;
+    case Qt::Key_Escape:
+        putBack();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool LabWindow::holeKey(Hole hole, const QKeyEvent& key)
+{
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        hang(hole);
+        return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        // As a click on the weight hanging there; an empty hole has none.
+        if (weightAt(m_lever, hole) != 0)
+            takeOff(hole);
+        return true;
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+        // A copy of that stock weight at once, in place of any weight there.
+        pickUp(key.key() - Qt::Key_0);
+        hang(hole);
+        return true;
+    case Qt::Key_Escape:
+        putBack();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool LabWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        m_keyboardInUse = true;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+        if (m_keyboardInUse) {
+            m_keyboardInUse = false;
+            updateFocusRing();
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void LabWindow::updateFocusRing()
+{
+    // Around the stock weight or the hole (with the weight hanging there) that
+    // the keyboard has given the focus; nowhere after a click.
+    QWidget* const focused = QApplication::focusWidget();
+    QRect area;
+    if (m_keyboardInUse && focused && focused->isVisible()) {
+        const int hole = holeRow->indexOf(focused);
+        if (stockWeightRow->indexOf(focused) >= 0) {
+            area = focused->geometry();
+        } else if (hole >= 0) {
+            const Hole h = kHolesOnScreen[static_cast<std::size_t>(hole)];
+            area = focused->geometry();
+            if (weightAt(m_lever, h) != 0)
+                area |= hangingWeight(h)->geometry();
+        }
+    }
+    focusRing->surround(area);
 }
 
 void LabWindow::pickUp(int newtons)
 {
     m_lever.selectedWeight = stockWeight(newtons)->tag();
     pickedWeightPicture->setPicture(stockWeight(newtons)->picture());
+    showPickedWeight();
+}
+
+void LabWindow::putBack()
+{
+    m_lever.selectedWeight = 0;
+    showPickedWeight();
+}
+
+void LabWindow::showPickedWeight()
+{
+    // The picked-up stock weight says so to screen readers; the screen shows
+    // nothing of it.
+    for (PictureBox* w : stockWeights)
+        w->setChecked(w->tag() == m_lever.selectedWeight);
 }
 
 void LabWindow::hang(Hole hole)
@@ -70,6 +211,7 @@ void LabWindow::hang(Hole hole)
         return;
     weightAt(m_lever, hole) = m_lever.selectedWeight;
     m_lever.selectedWeight = 0;
+    showPickedWeight();
     hangingWeight(hole)->setPicture(pickedWeightPicture->picture());
     hangingWeight(hole)->show();
     evaluate();
@@ -98,8 +240,11 @@ void LabWindow::evaluate()
         const int top = targetTop(h, m_lever.balance);
         holeTarget(h)->move(holeTarget(h)->x(), top);
         hangingWeight(h)->move(hangingWeight(h)->x(), top + kHangingBelowTarget);
-        describeHole(holeTarget(h), hangingWeight(h), h, weightAt(m_lever, h));
+        describeHole(holeTarget(h), hangingWeight(h), h, weightAt(m_lever, h),
+                     holeTarget(h)->hasFocus() ? statusLabel->text() : QString());
     }
+    if (focusRing)
+        updateFocusRing();
 }
 
 void LabWindow::drawScene()

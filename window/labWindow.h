@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class QCheckBox;
+class QKeyEvent;
 class QGroupBox;
 class QPushButton;
 class QSocketNotifier;
@@ -20,6 +21,8 @@ class QSocketNotifier;
 namespace leverlab {
 
 class CalculatorLauncher;
+class FocusRing;
+class KeyboardRow;
 class DisplayMode;
 class MessageBoxes;
 class PictureBox;
@@ -134,6 +137,16 @@ public:
     void pickUp(int newtons);
     void hang(Hole hole);
     void takeOff(Hole hole);
+    // Puts a picked-up weight back: nothing is picked up afterwards.
+    void putBack();
+
+    // The keyboard's way through the lever: the row of stock weights (1 to
+    // 4 N) and the row of holes in their order on the screen (L4 to P4), each
+    // one stop of the tab order, and the ring around the control that the
+    // keyboard has given the focus.
+    KeyboardRow* stockWeightRow = nullptr;
+    KeyboardRow* holeRow = nullptr;
+    FocusRing* focusRing = nullptr;
 
     // Checks row 1 or 2 of the table against the lever and writes its verdict.
     void checkRow(int row);
@@ -163,6 +176,9 @@ protected:
     void changeEvent(QEvent* e) override;
     // Tab and Shift+Tab follow the tab order but pass over collapsed pages.
     bool focusNextPrevChild(bool next) override;
+    // Notes whether the pupil last used the keyboard or the mouse, which
+    // decides whether the focus ring is shown.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void setupTable();
@@ -175,10 +191,16 @@ private:
     void connectHandlers();
     void connectExperimentHandlers();
     void connectResultsHandlers();
+    void connectKeyboardRows();
+    bool stockWeightKey(int newtons, const QKeyEvent& key);
+    bool holeKey(Hole hole, const QKeyEvent& key);
+    void showPickedWeight();
+    void updateFocusRing();
 
     Services m_services;
     LeverState m_lever;
     QImage m_scene;
+    bool m_keyboardInUse = false; // the last key or click was a key
     bool m_shownOnce = false;
     bool m_framed = false; // the window manager's frame has been allowed for
     QPoint m_centredAt;    // where the outer frame's top-left corner belongs

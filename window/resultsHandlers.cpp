@@ -77,6 +77,7 @@ void LabWindow::setupTable()
 void LabWindow::checkRow(int row)
 {
     TextLabel* const verdict = row == 1 ? row1Verdict : row2Verdict;
+    QPushButton* const button = row == 1 ? checkRow1Button : checkRow2Button;
     std::array<std::string, 6> cells;
     for (int col = 1; col <= 6; ++col)
         cells[col - 1] = resultsGrid->cell(col, row).toStdString();
@@ -93,6 +94,10 @@ void LabWindow::checkRow(int row)
         verdict->setColour(toQColor(Colour::Red));
         break;
     }
+    // The button that was pressed tells the verdict too, so that a screen
+    // reader speaks it without the focus moving to the verdict.
+    if (!verdict->text().isEmpty())
+        updateAccessibleName(button, button->text() + QStringLiteral(". ") + verdict->text());
 }
 
 void LabWindow::reset()
@@ -102,6 +107,8 @@ void LabWindow::reset()
             resultsGrid->setCell(col, row, QString());
     row1Verdict->setText(QString());
     row2Verdict->setText(QString());
+    updateAccessibleName(checkRow1Button, QString());
+    updateAccessibleName(checkRow2Button, QString());
     m_lever.armLabelNumber = 0;
     // Every hole's weight is taken off as a click on it would, L1 to P4.
     for (Hole h : kAllHoles)

@@ -121,7 +121,7 @@ private Q_SLOTS:
     void statusAnnounced_data();
     void statusAnnounced();
     void verdictAnnounced();
-    void tabOrderUnchanged();
+    void tabOrder();
 };
 
 void tst_accessibility::initTestCase()
@@ -178,7 +178,7 @@ void tst_accessibility::controls_data()
     QTest::addRow("hanging weight, hidden")
         << "hangingWeightP2" << A::Button << "Нет гири в отверстии P2"
         << "Щелчок снимает гирю с рычага";
-    QTest::addRow("status text") << "statusLabel" << A::StaticText << "Рычаг находится в равновесии"
+    QTest::addRow("status text") << "statusLabel" << A::StatusBar << "Рычаг находится в равновесии"
                                  << "Состояние рычага";
     QTest::addRow("verdict, empty") << "row1Verdict" << A::StaticText << ""
                                     << "Итог проверки опыта 1";
@@ -482,7 +482,8 @@ void tst_accessibility::verdictAnnounced()
         w.form.resultsGrid->setCell(col, 1, row[col - 1]);
     g_events.clear();
     ExperimentWindow::click(w.form.checkRow1Button);
-    QCOMPARE(nameChanges(), QStringList{QStringLiteral("row1Verdict: Верно!")});
+    QCOMPARE(nameChanges(), (QStringList{QStringLiteral("row1Verdict: Верно!"),
+                                         QStringLiteral("checkRow1Button: Проверить. Верно!")}));
 
     g_events.clear();
     ExperimentWindow::click(w.form.checkRow1Button);
@@ -493,24 +494,26 @@ void tst_accessibility::verdictAnnounced()
     QCOMPARE(nameChanges(), QStringList{});
 }
 
-// The window's tab chain, with the experiment page open, as laid out; none of
-// the images and labels that screen readers now name takes the focus.
-void tst_accessibility::tabOrderUnchanged()
+// The window's tab chain, with the experiment page open, as laid out: the row
+// of stock weights and the row of holes are one stop each, in the scene
+// group's place; no other image and no label takes the focus.
+void tst_accessibility::tabOrder()
 {
     ExperimentWindow w;
     QStringList chain;
     QWidget* at = nullptr;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 13; ++i) {
         at = nextTabStop(&w.form, at, true);
         QVERIFY(at);
         chain << at->objectName();
     }
     QCOMPARE(chain, (QStringList{"procedurePageButton", "experimentPageButton", "calculatorButton",
-                                 "titlePageButton", "closeButton", "checkRow1Button", "resetButton",
-                                 "resultsGrid", "checkRow2Button", "armsCheckBox",
-                                 "procedurePageButton"}));
+                                 "titlePageButton", "closeButton", "stockWeight1", "holeTargetL4",
+                                 "checkRow1Button", "resetButton", "resultsGrid", "checkRow2Button",
+                                 "armsCheckBox", "procedurePageButton"}));
     for (QWidget* c : w.form.findChildren<QWidget*>()) {
-        if (qobject_cast<PictureBox*>(c) || qobject_cast<TextLabel*>(c))
+        if ((qobject_cast<PictureBox*>(c) || qobject_cast<TextLabel*>(c)) &&
+            c != w.form.stockWeight(1) && c != w.form.holeTarget(Hole::L4))
             QCOMPARE(c->focusPolicy(), Qt::NoFocus);
     }
 }

@@ -53,7 +53,10 @@ QStringList controlState(const LabWindow& f)
     QStringList out;
     for (const QWidget* w : f.findChildren<QWidget*>()) {
         const QString name = w->objectName();
-        if (name.isEmpty() || qobject_cast<const PagePanel*>(w) ||
+        // Qt's own parts of a control (a table's viewport) are laid out when
+        // first shown, which a page collapsed from the start has not been.
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
+            qobject_cast<const PagePanel*>(w) ||
             qobject_cast<const PagePanel*>(w->parentWidget()) && name == QLatin1String("client"))
             continue;
         QString s = QStringLiteral("%1 %2,%3 %4x%5 visible=%6 enabled=%7")
@@ -62,7 +65,9 @@ QStringList controlState(const LabWindow& f)
                         .arg(w->y())
                         .arg(w->width())
                         .arg(w->height())
-                        .arg(w->isVisibleTo(&f))
+                        // its own visibility: a collapsed page hides its
+                        // controls as a whole and keeps each one's
+                        .arg(!w->isHidden())
                         .arg(w->isEnabled());
         if (auto* l = qobject_cast<const TextLabel*>(w))
             s += QStringLiteral(" text=") + l->text() + QStringLiteral(" colour=") +
@@ -217,8 +222,7 @@ void tst_labWindow::panels_data()
     QTest::addColumn<int>("borderWidth");
 
     QTest::addRow("title page, flat line") << "titlePage" << PagePanel::Border::Flat << 1;
-    QTest::addRow("procedure page, flat line")
-        << "procedurePage" << PagePanel::Border::Flat << 1;
+    QTest::addRow("procedure page, flat line") << "procedurePage" << PagePanel::Border::Flat << 1;
     QTest::addRow("experiment page, sunken edge")
         << "experimentPage" << PagePanel::Border::Sunken << 2;
 }

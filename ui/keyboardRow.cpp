@@ -1,0 +1,74 @@
+#include "ui/keyboardRow.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace leverlab {
+
+KeyboardRow::KeyboardRow(std::vector<QWidget*> members, QObject* parent)
+    : QObject(parent), m_members(std::move(members))
+{
+    for (QWidget* w : m_members)
+        w->installEventFilter(this);
+    makeTabStop(0);
+}
+
+int KeyboardRow::indexOf(const QWidget* w) const
+{
+    const auto it = std::find(m_members.begin(), m_members.end(), w);
+    return it == m_members.end() ? -1 : static_cast<int>(it - m_members.begin());
+}
+
+void KeyboardRow::makeTabStop(int i)
+{
+    // Only the row's own member takes the focus from Tab; a click takes none,
+    // as before, so that the mouse never moves the focus into the row.
+    m_current = i;
+    for (std::size_t k = 0; k < m_members.size(); ++k)
+        m_members[k]->setFocusPolicy(static_cast<int>(k) == i ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void KeyboardRow::focusMember(int i)
+{
+    makeTabStop(std::clamp(i, 0, static_cast<int>(m_members.size()) - 1));
+    currentMember()->setFocus(Qt::TabFocusReason);
+}
+
+bool KeyboardRow::eventFilter(QObject* watched, QEvent* event)
+{
+    const int i = indexOf(static_cast<QWidget*>(watched));
+    if (i < 0)
+        return false;
+    if (event->type() == QEvent::FocusIn && i != m_current)
+        makeTabStop(i);
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const int last = static_cast<int>(m_members.size()) - 1;
+    int to = -1;
+    switch (key.key()) {
+    case Qt::Key_Left:
+        to = std::max(i - 1, 0);
+        break;
+    case Qt::Key_Right:
+        to = std::min(i + 1, last);
+        break;
+    case Qt::Key_Home:
+        to = 0;
+        break;
+    case Qt::Key_End:
+        to = last;
+        break;
+    default:
+        return onKey && onKey(i, key);
+    }
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (to != i)
+        focusMember(to);
+    return true;
+}
+
+} // namespace leverlab

@@ -207,6 +207,8 @@ void TmainForm::setOuterSize(int width, int height)
 
 void TmainForm::moveOuterFrameTo(QPoint at)
 {
+    if (!programPlacesFrame())
+        return;
     // move() places the frame as Qt counts it, which may differ from the
     // system's outer frame: the window moves by the outer frame's distance
     // from where it belongs.

@@ -68,10 +68,15 @@ atspi_start() {
 }
 
 # start_lab EXECUTABLE PLATFORM [NAME=VALUE...]: starts the program as in the
-# session, on Qt's PLATFORM (wayland or xcb), readable over AT-SPI.
+# session, on Qt's PLATFORM (wayland or xcb), readable over AT-SPI. In the
+# sanitizer build the leak check unwinds allocations slowly: Qt's Wayland
+# plugin and Mesa are built without frame pointers, and only a full stack
+# names the library that the suppressions (tests/lsan.supp) name.
 start_lab() {
     PROGRAM_STDERR=$WESTON_DIR/stderr
-    env QT_QPA_PLATFORM="$2" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "${@:3}" "$1" \
+    local asan=()
+    [[ -n ${ASAN_OPTIONS:-} ]] && asan=(ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0")
+    env QT_QPA_PLATFORM="$2" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "${asan[@]}" "${@:3}" "$1" \
         >"$WESTON_DIR/stdout" 2>"$PROGRAM_STDERR" &
     PROGRAM_PID=$!
 }

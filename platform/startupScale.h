@@ -21,11 +21,14 @@ struct DesktopFacts
     bool offersRunMode = false; // the switch to the lab's mode can succeed
 };
 
-// X11 (XRandR's modes, _NET_WORKAREA, Xft.dpi), Windows (the primary
-// monitor's DPI, work area and modes); nothing where neither is the window
-// system the program will use.
+// X11 (XRandR's modes, _NET_WORKAREA, Xft.dpi; under a Wayland session no
+// mode to switch to, the X server's being emulated), a Wayland compositor
+// (the first output's size in its logical pixels), Windows (the primary
+// monitor's DPI, work area and modes); nothing where none of them is the
+// window system the program will use.
 std::optional<DesktopFacts> readDesktopFacts(ScreenSize runMode);
 std::optional<DesktopFacts> readX11DesktopFacts(ScreenSize runMode);
+std::optional<DesktopFacts> readWaylandDesktopFacts();
 std::optional<DesktopFacts> readWindowsDesktopFacts(ScreenSize runMode);
 
 // The scale chosen and the environment as it was, so that programs started

@@ -48,8 +48,12 @@ std::optional<DesktopFacts> readDesktopFacts(ScreenSize runMode)
 #ifdef _WIN32
     return readWindowsDesktopFacts(runMode);
 #else
-    if (onWaylandPlatform())
-        return readWaylandDesktopFacts();
+    if (onWaylandPlatform()) {
+        auto facts = readWaylandDesktopFacts();
+        if (facts)
+            facts->frameOutside = true;
+        return facts;
+    }
     // Otherwise Qt takes the xcb platform, unless another one is asked for.
     if (const auto platform = environment("QT_QPA_PLATFORM");
         platform && std::string_view(*platform).substr(0, 3) != "xcb")
@@ -57,8 +61,10 @@ std::optional<DesktopFacts> readDesktopFacts(ScreenSize runMode)
     auto facts = readX11DesktopFacts(runMode);
     // The X server of a Wayland session only emulates its other modes: the
     // display is not switched there, and the screen stays as it is.
-    if (facts && waylandSession())
+    if (facts && waylandSession()) {
         facts->offersRunMode = false;
+        facts->frameOutside = true;
+    }
     return facts;
 #endif
 }
@@ -91,6 +97,12 @@ WindowScale chooseWindowScale(const std::optional<DesktopFacts>& facts, ScreenSi
         in.switchedHeight = runMode.height;
     }
     in.desktopFactor = user * (screenFactorOff ? 1.0 : facts->factor);
+    if (facts->frameOutside) {
+        // The compositor draws its frame at the desktop's scale.
+        const double frameScale = screenFactorOff ? 1.0 : facts->factor;
+        in.frameWidth = static_cast<int>(kFrameOutsideWidth * frameScale + 0.5);
+        in.frameHeight = static_cast<int>(kFrameOutsideHeight * frameScale + 0.5);
+    }
     chosen.scale = windowScale(in);
     chosen.decided = true;
 

@@ -11,6 +11,7 @@
 #include "ui/textGrid.h"
 #include "ui/widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -86,6 +87,10 @@ LabWindow::LabWindow(const Services& services, QWidget* parent)
 
 LabWindow::~LabWindow()
 {
+    // Hiding the window as it goes moves the focus; the focus ring is no
+    // longer followed then.
+    disconnect(qApp, nullptr, this, nullptr);
+    qApp->removeEventFilter(this);
     requestDisplayMode(*m_services.display, savedScreenWidth, savedScreenHeight);
 }
 

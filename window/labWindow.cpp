@@ -11,6 +11,7 @@
 #include "ui/textGrid.h"
 #include "ui/widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -86,6 +87,10 @@ LabWindow::LabWindow(const Services& services, QWidget* parent)
 
 LabWindow::~LabWindow()
 {
+    // The application's focus changes stop reaching the window before its
+    // controls go: deleting the focused one moves the focus, and the ring's
+    // handler would then read controls already deleted.
+    disconnect(qApp, nullptr, this, nullptr);
     requestDisplayMode(*m_services.display, savedScreenWidth, savedScreenHeight);
 }
 

@@ -91,9 +91,13 @@ bool onSystemDesktop()
 // whichever platform Qt takes there; elsewhere the X display's or Windows'.
 LabClaim claimTheLab()
 {
+#ifndef Q_OS_WIN
+    // The session's claim lives in the runtime folder of a POSIX session;
+    // Windows has no Wayland session and does not build it.
     const QByteArray compositor = qgetenv("WAYLAND_DISPLAY");
     if (waylandSession() && !compositor.isEmpty())
         return claimSessionLab(compositor.toStdString());
+#endif
     return claimLab(windowCaption().toStdString());
 }
 

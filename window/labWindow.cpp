@@ -87,8 +87,9 @@ LabWindow::LabWindow(const Services& services, QWidget* parent)
 
 LabWindow::~LabWindow()
 {
-    // Hiding the window as it goes moves the focus; the focus ring is no
-    // longer followed then.
+    // The application's focus changes and input stop reaching the window
+    // before it goes: hiding it and deleting its focused control move the
+    // focus, and the ring's handler would read controls already deleted.
     disconnect(qApp, nullptr, this, nullptr);
     qApp->removeEventFilter(this);
     requestDisplayMode(*m_services.display, savedScreenWidth, savedScreenHeight);

@@ -77,13 +77,20 @@ click_cell() {
 }
 
 # type_row ROW F1 L1 F2 L2 M1 M2: types the six entries of a row with the
-# keyboard as a pupil does: a click on the first entry cell, then each text
-# (typing on a cell opens its editor with the typed text; a point is typed
-# as the point key) and Tab, which saves the cell and opens the next one.
+# keyboard as a pupil does: a click on the first entry cell, then the keys
+# of type_entries.
 type_row() {
     local row=$1
     shift
     click_cell 1 "$row"
+    type_entries "$@"
+}
+
+# type_entries TEXT...: types the texts into the current cell and the ones
+# after it: each text (typing on a cell opens its editor with the typed text;
+# a point is typed as the point key) and Tab, which saves the cell and opens
+# the next one; the last cell's editor stays open.
+type_entries() {
     local keys=() text i
     for text in "$@"; do
         for (( i = 0; i < ${#text}; ++i )); do
@@ -154,13 +161,37 @@ same $x $y $(( GROUP3_X + STOCK_LEFT[$2] )) $(( GROUP3_Y + STOCK_TOP )) 46 72  w
 count $(( x + 19 )) $(( y - 4 )) 7 4 $BLACK 0 >= 8  string of $1
 EOF
 }
+# no_weight HOLE SHIFT: no weight in the hanging image's place below the
+# hole, which stands SHIFT px lower than on the level lever (a tilted bar
+# reaches into the 4 px above it).
+no_weight() {
+    local x=$(( GROUP3_X + HOLE_X[$1] - 14 )) y=$(( GROUP3_Y + 152 + $2 ))
+    echo "count $x $y 46 72 $METAL 60 == 0  no weight at $1"
+}
 # empty_hole HOLE: no weight and no string below the hole (level lever).
 empty_hole() {
-    local x=$(( GROUP3_X + HOLE_X[$1] - 14 )) y=$(( GROUP3_Y + 152 ))
-    cat <<EOF
-count $x $(( y - 4 )) 46 76 $METAL 60 == 0  no weight at $1
-count $(( x + 19 )) $(( y - 4 )) 7 4 $BLACK 0 == 0  no string at $1
-EOF
+    no_weight "$1" 0
+    echo "count $(( GROUP3_X + HOLE_X[$1] + 5 )) $(( GROUP3_Y + 148 )) 7 4 $BLACK 0 == 0  no string at $1"
+}
+
+# The keyboard's focus ring (two lines 2 px wide, black inside, white
+# outside) around a stock weight, or around a hole's target and the weight
+# hanging there: the target, 17 x 17 at top 130 in sceneGroup on the level
+# lever, has the hole's scene x as its left (the scene stands 8 px in), and
+# the hanging weight below it reaches 14 px further left and 22 px lower.
+# ring_at_stock yes|no WEIGHT
+ring_at_stock() {
+    echo "ring $(( GROUP3_X + STOCK_LEFT[$2] )) $(( GROUP3_Y + STOCK_TOP )) 46 72 $1  ring around $2 N"
+}
+# ring_at_hole yes|no HOLE SHIFT [hung]: SHIFT as for hang; "hung" when a
+# weight hangs there.
+ring_at_hole() {
+    local x=$(( GROUP3_X + HOLE_X[$2] )) y=$(( GROUP3_Y + 130 + $3 ))
+    if [[ ${4:-} == hung ]]; then
+        echo "ring $(( x - 14 )) $y 46 94 $1  ring around $2 and its weight"
+    else
+        echo "ring $x $y 17 17 $1  ring around $2"
+    fi
 }
 
 # The arms of the weights at L3 and P2: the silver axis through the fulcrum

@@ -156,9 +156,5 @@ no_box "after the reset"
 
 if declare -F lesson_before_close >/dev/null; then lesson_before_close; fi
 close_program
-wait_program_end || fail "the program is still running after \"Закрыть\""
-(( PROGRAM_STATUS == 0 )) || fail "the program ended with status $PROGRAM_STATUS"
-[[ $(primary_mode) == 1920x1080 && $(screen_size) == 1920x1080 ]] \
-    || fail "after the end: mode $(primary_mode), screen $(screen_size); expected 1920x1080"
-[[ -s $PROGRAM_STDERR ]] && fail "the program reported something"
+expect_normal_end "\"Закрыть\""
 echo "passed: the lesson"

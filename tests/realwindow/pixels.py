@@ -21,6 +21,10 @@ skipped); everything after the fields is the check's name for the report:
     written X Y W H NAME...
         at least 20 pixels of the box stand out from its most common colour
         (something written on its ground)
+    ring X Y W H yes|no NAME...
+        the keyboard's focus ring around the box: "yes", a black line 2 px
+        wide just outside it and a white line 2 px wide outside that; "no",
+        fewer than half of the black line's pixels are black
 
 Prints one line for every check that fails and exits with 1 when any did.
 """
@@ -48,6 +52,13 @@ def near(p, colour, tol):
 def is_wood(p):
     r, g, b = p
     return r > g > b and r - b >= 40 and r >= 60
+
+
+def frame(image, ox, oy, x, y, w, h, width):
+    """The pixels of the frame WIDTH px wide along the inside of the box."""
+    rows = box(image, ox, oy, x, y, w, h)
+    return [p for j, row in enumerate(rows) for i, p in enumerate(row)
+            if min(i, j, len(row) - 1 - i, len(rows) - 1 - j) < width]
 
 
 def check(image, ox, oy, fields):
@@ -91,6 +102,16 @@ def check(image, ox, oy, fields):
         ground = Counter(pixels).most_common(1)[0][0] if pixels else None
         marks = sum(sum(abs(a - b) for a, b in zip(p, ground)) > 150 for p in pixels)
         return marks >= 20, f"{marks} pixels stand out from the ground {ground}", args[4:]
+    if kind == "ring":
+        x, y, w, h = map(int, args[:4])
+        dark = frame(image, ox, oy, x - 2, y - 2, w + 4, h + 4, 2)
+        light = frame(image, ox, oy, x - 4, y - 4, w + 8, h + 8, 2)
+        black = sum(p == (0, 0, 0) for p in dark)
+        white = sum(p == (255, 255, 255) for p in light)
+        found = f"{black} of {len(dark)} pixels black inside, {white} of {len(light)} white outside"
+        if args[4] == "yes":
+            return black == len(dark) and white == len(light), found, args[5:]
+        return 2 * black < len(dark), found + ", expected no ring", args[5:]
     raise SystemExit(f"unknown check {kind}")
 
 

@@ -61,9 +61,5 @@ case $case_ in
     *) fail "unknown case $case_" ;;
 esac
 
-wait_program_end || fail "the program is still running after the close"
-(( PROGRAM_STATUS == 0 )) || fail "the program ended with status $PROGRAM_STATUS"
-[[ $(primary_mode) == 1920x1080 && $(screen_size) == 1920x1080 ]] \
-    || fail "after the end: mode $(primary_mode), screen $(screen_size); expected 1920x1080"
-[[ -s $PROGRAM_STDERR ]] && fail "the program reported something"
+expect_normal_end "the close"
 echo "passed: $case_"

@@ -78,9 +78,5 @@ wait_until 10 moved_from 50 || fail "the window manager did not move the window"
     || fail "after a resize request: client area ${cwidth}x$cheight, frame ${fwidth}x$fheight"
 
 key_to_window "$window" alt+F4
-wait_program_end || fail "the program is still running after Alt+F4"
-(( PROGRAM_STATUS == 0 )) || fail "the program ended with status $PROGRAM_STATUS"
-[[ $(primary_mode) == 1920x1080 && $(screen_size) == 1920x1080 ]] \
-    || fail "after the end: mode $(primary_mode), screen $(screen_size); expected 1920x1080"
-[[ -s $PROGRAM_STDERR ]] && fail "the program reported something"
+expect_normal_end Alt+F4
 echo "passed: window-manager"

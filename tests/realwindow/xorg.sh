@@ -149,6 +149,18 @@ wait_program_end() {
     PROGRAM_PID=
 }
 
+# expect_normal_end AFTER: the program ends (after AFTER, say the message)
+# with status 0, the display back at 1920x1080 and nothing on its standard
+# error.
+expect_normal_end() {
+    wait_program_end || fail "the program is still running after $1"
+    (( PROGRAM_STATUS == 0 )) || fail "the program ended with status $PROGRAM_STATUS"
+    [[ $(primary_mode) == 1920x1080 && $(screen_size) == 1920x1080 ]] \
+        || fail "after the end: mode $(primary_mode), screen $(screen_size); expected 1920x1080"
+    [[ -s $PROGRAM_STDERR ]] && fail "the program reported something"
+    return 0
+}
+
 # screen_size: "WIDTHxHEIGHT" of the screen as xrandr reports it now.
 screen_size() {
     xrandr --current | sed -n 's/^Screen 0:.* current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'

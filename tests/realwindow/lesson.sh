@@ -28,9 +28,10 @@ declare -A HOLE_X=([L4]=80 [L3]=140 [L2]=200 [L1]=260 [P1]=380 [P2]=440 [P3]=500
 declare -A STOCK_LEFT=([1]=366 [2]=436 [3]=506 [4]=576)
 readonly STOCK_TOP=400
 
-# start_lesson PROGRAM: starts the program as a pupil in Russia does, under
-# the Russian regional settings (built for this run where the system has
-# none), and sets LESSON_WINDOW to its window.
+# start_lesson PROGRAM [NAME=VALUE...]: starts the program as a pupil in
+# Russia does, under the Russian regional settings (built for this run where
+# the system has none), with the environment variables given, and sets
+# LESSON_WINDOW to its window.
 start_lesson() {
     local russian=(LANG=ru_RU.UTF-8 LC_ALL=)
     if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\?8'; then
@@ -38,7 +39,7 @@ start_lesson() {
             || xorg_skip "no Russian regional settings can be built here (locales)"
         russian+=(LOCPATH="$XORG_DIR")
     fi
-    start_program "$1" "${russian[@]}"
+    start_program "$1" "${russian[@]}" "${@:2}"
     LESSON_WINDOW=$(program_window) || fail "no window of the program appeared"
 }
 

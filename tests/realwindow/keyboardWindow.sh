@@ -98,6 +98,9 @@ EOF
 }
 
 lesson() {
+    # At the start, before the experiment page was ever shown, and again
+    # below after it was.
+    expect_atspi "the experiment page's controls at the start" <<<"$(hidden_experiment)"
     open_experiment_by_keys
 
     # The rows stand after the page buttons; each is one tab stop.

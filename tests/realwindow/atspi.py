@@ -37,6 +37,8 @@ expect    checks read from standard input, one a line (shell words; blank
                                     object of ROLE announced a new name
                                     matching NAME
     no-name-event ROLE NAME         ... and no such event
+    no-focus-event                  after line LINE, no object gained the
+                                    focus
     count ROLE NAME OP N            the number of objects of ROLE whose name
                                     matches NAME is OP (==, >=, <=) N
 """
@@ -141,6 +143,10 @@ def check(app, args, fields):
                 if e["role"] == rest[0] and fnmatch.fnmatchcase(e["name"] or "", rest[1])]
         seen = "; ".join(f"{e['role']} {e['name']!r}" for e in events) or "none"
         return bool(hits) == (kind == "name-event"), f"name events: {seen}"
+    if kind == "no-focus-event":
+        moved = [f"{e['role']} {e['name']!r}" for e in read_events(args.events, args.since)
+                 if e["type"] == "object:state-changed:focused" and e["detail1"] == 1]
+        return not moved, f"the focus moved to {'; '.join(moved)}"
     if kind == "count":
         found = len(matching(app, rest[0], rest[1]))
         return OPS[rest[2]](found, int(rest[3])), f"{found}, expected {rest[2]} {rest[3]}"

@@ -128,6 +128,7 @@ EOF
     step "Right to L3" Right <<<"focused 'push button' $(hole L3)"
     step "2 N hung at L3 with Space" space <<EOF
 name-event 'push button' $(hole L3 "висит гиря 2 Н" "$UNBALANCED")
+no-focus-event
 focused 'push button' $(hole L3 "висит гиря 2 Н" "$UNBALANCED")
 name-event 'status bar' '$UNBALANCED'
 states 'push button' 'Гиря 2 Н в отверстии L3' +showing
@@ -139,6 +140,7 @@ EOF
     step "Left twice to P2" Left Left <<<"focused 'push button' $(hole P2)"
     step "3 N hung at P2 with the digit 3" 3 <<EOF
 name-event 'push button' $(hole P2 "висит гиря 3 Н" "$BALANCED")
+no-focus-event
 focused 'push button' $(hole P2 "висит гиря 3 Н" "$BALANCED")
 name-event 'status bar' '$BALANCED'
 states 'status bar' '$BALANCED' +showing
@@ -149,6 +151,7 @@ EOF
     # Taken off and hung again; keys that do nothing here say nothing.
     step "3 N taken off P2 with Delete" Delete <<EOF
 name-event 'push button' $(hole P2 пусто "$UNBALANCED")
+no-focus-event
 focused 'push button' $(hole P2 пусто "$UNBALANCED")
 name-event 'status bar' '$UNBALANCED'
 count 'push button' 'Гиря 3 Н в отверстии P2' == 0
@@ -171,8 +174,13 @@ states 'push button' 'Гиря 3 Н' -checked
 focused 'push button' 'Отверстие P2, пусто*'
 no-name-event 'push button' 'Отверстие*'
 EOF
-    step "3 N picked up again and hung at P2 with Enter" shift+Tab Return Return <<EOF
+    step "3 N picked up again with Enter" shift+Tab Return <<EOF
+states 'push button' 'Гиря 3 Н' +checked
+focused 'push button' 'Отверстие P2, пусто*'
+EOF
+    step "3 N hung at P2 with Enter" Return <<EOF
 name-event 'push button' $(hole P2 "висит гиря 3 Н" "$BALANCED")
+no-focus-event
 focused 'push button' $(hole P2 "висит гиря 3 Н" "$BALANCED")
 name-event 'status bar' '$BALANCED'
 EOF
@@ -198,6 +206,7 @@ EOF
         <<<"focused 'push button#1' 'Проверить'"
     step "row 1 checked with Space: right" space <<EOF
 name-event 'push button' 'Проверить. Верно!'
+no-focus-event
 focused 'push button' 'Проверить. Верно!'
 states 'push button#1' 'Проверить*' +focused
 states label 'Верно!' +showing
@@ -209,8 +218,10 @@ EOF
 count 'table cell' '0,3' == 2
 count 'table cell' '0,5' == 1
 EOF
-    step "row 2 checked with Tab and Space: wrong" Tab space <<EOF
+    step "Tab to \"Проверить\" of row 2" Tab <<<"focused 'push button#2' 'Проверить*'"
+    step "row 2 checked with Space: wrong" space <<EOF
 name-event 'push button' 'Проверить. Неверно!'
+no-focus-event
 focused 'push button' 'Проверить. Неверно!'
 states 'push button#2' 'Проверить*' +focused
 states label 'Неверно!' +showing
@@ -263,13 +274,21 @@ speech() {
     orca_mark
     atspi_mark
     keys 3
-    expect_atspi "3 N at P2" <<<"focused 'push button' $(hole P2 "висит гиря 3 Н" "$BALANCED")"
+    expect_atspi "3 N at P2" <<EOF
+focused 'push button' $(hole P2 "висит гиря 3 Н" "$BALANCED")
+no-focus-event
+EOF
     expect_speech "3 N hung at P2" "висит гиря 3 Н" "$BALANCED"
     # Row 1 typed and checked: the verdict is said at "Проверить".
     keys Tab Tab Tab ctrl+Home Down Right "${ROW1[@]}" shift+Tab shift+Tab
     expect_atspi "the focus on \"Проверить\"" <<<"focused 'push button#1' 'Проверить'"
     orca_mark
+    atspi_mark
     keys space
+    expect_atspi "row 1 checked" <<EOF
+focused 'push button' 'Проверить. Верно!'
+no-focus-event
+EOF
     expect_speech "row 1 checked" "Верно!"
 }
 

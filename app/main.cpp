@@ -5,6 +5,7 @@
 #include "platform/displayGuardian.h"
 #include "platform/displayMode.h"
 #include "platform/labInstance.h"
+#include "platform/session.h"
 #include "platform/startupScale.h"
 #include "platform/startupShow.h"
 #include "platform/terminationSignals.h"
@@ -27,7 +28,7 @@ namespace {
 
 // The display-mode switch the platform allows: XRandR on an X11 desktop, the
 // system call on Windows, and a display that refuses every request elsewhere
-// (Wayland, offscreen).
+// (Wayland and its X server, offscreen).
 std::unique_ptr<DisplayMode> displayModeFor(const QString& platform)
 {
 #ifdef Q_OS_WIN
@@ -35,8 +36,13 @@ std::unique_ptr<DisplayMode> displayModeFor(const QString& platform)
     return makeWindowsDisplayMode();
 #else
     if (platform == QLatin1String("xcb")) {
-        if (auto x11 = makeX11DisplayMode())
-            return x11;
+        if (auto x11 = makeX11DisplayMode()) {
+            if (!waylandSession())
+                return x11;
+            // The X server of a Wayland session: its modes are emulated, and
+            // its screen size is the one in device pixels.
+            return makeFixedDisplayMode(x11->primarySize());
+        }
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->size() : QSize();
@@ -68,17 +74,40 @@ bool displayReachable()
 #endif
 }
 
-// Whether the program will run on the system's own desktop, where it switches
-// the display mode (X11 or Windows), rather than on a platform chosen from
-// outside, such as offscreen.
-bool onSwitchableDesktop()
+// Whether the program will run on the system's own desktop (X11, Wayland or
+// Windows) rather than on a platform chosen from outside, such as offscreen.
+bool onSystemDesktop()
 {
 #ifdef Q_OS_WIN
     return true;
 #else
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    return platform.isEmpty() || platform == "xcb" || platform.startsWith("xcb:");
+    return platform.isEmpty() || platform == "xcb" || platform.startsWith("xcb:") ||
+           onWaylandPlatform();
 #endif
+}
+
+// One lab per session and user: in a Wayland session the session's claim,
+// whichever platform Qt takes there; elsewhere the X display's or Windows'.
+LabClaim claimTheLab()
+{
+    const QByteArray compositor = qgetenv("WAYLAND_DISPLAY");
+    if (waylandSession() && !compositor.isEmpty())
+        return claimSessionLab(compositor.toStdString());
+    return claimLab(windowCaption().toStdString());
+}
+
+// A later start has asked for the running lab: its window is restored when
+// minimised and activated, with the later start's activation token where it
+// has one (a compositor may refuse to activate without).
+void bringToFront(QWidget& window, const std::string& token)
+{
+    if (!token.empty())
+        qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(token));
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 } // namespace
@@ -104,14 +133,16 @@ int main(int argc, char** argv)
     // Both before the display switch: one lab per display and user (a second
     // start brings the running window to the front and ends), and the guardian
     // that sets the display back however the program ends. The guardian is
-    // started before the application object, which starts threads.
+    // started before the application object, which starts threads. A Wayland
+    // session's display is never switched, and needs no guardian.
     LabClaim lab;
     DisplayGuardian guardian;
-    if (onSwitchableDesktop()) {
-        lab = claimLab(windowCaption().toStdString());
+    if (onSystemDesktop()) {
+        lab = claimTheLab();
         if (lab.anotherRuns)
             return 0;
-        guardian = startDisplayGuardian({kLabModeWidth, kLabModeHeight});
+        if (!waylandSession())
+            guardian = startDisplayGuardian({kLabModeWidth, kLabModeHeight});
     }
     // The scale of the whole window, decided before Qt reads its switches.
     WindowScale scale = chooseWindowScale();
@@ -148,8 +179,17 @@ int main(int argc, char** argv)
         form->show();
         break;
     }
-    if (lab.instance)
+    if (lab.instance) {
         lab.instance->announceWindow(static_cast<std::uintptr_t>(form->winId()));
+        if (const int fd = lab.instance->frontRequests(); fd >= 0) {
+            auto* requests = new QSocketNotifier(fd, QSocketNotifier::Read, form.get());
+            QObject::connect(requests, &QSocketNotifier::activated, form.get(),
+                             [instance = lab.instance.get(), window = form.get()] {
+                                 if (const auto token = instance->takeFrontRequest())
+                                     bringToFront(*window, *token);
+                             });
+        }
+    }
     const int rc = app.exec();
     // The window's destruction sets the display back; the guardian need not.
     form.reset();

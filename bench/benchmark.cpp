@@ -357,7 +357,7 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
     absolute("Take-off from L2, handler + repaint", takeOff, 500,
              "scene painted " + fixed(takeOffPaints, 2) + "× per take-off");
     absolute("Hang 3 N at L2, handler only (repaint not included)", hangAlone, 0, "");
-    absolute("Reset with 8 weights (Button7Click + repaint)", reset, 4000,
+    absolute("Reset with 8 weights (reset() + repaint)", reset, 4000,
              std::to_string(resetReps) + " resets");
     versusFill("drawScene alone, empty level lever", paintEmpty);
     versusFill("drawScene alone, 8 weights, arms shown", paintBusy);

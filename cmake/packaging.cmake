@@ -92,7 +92,10 @@ set(CPACK_PACKAGE_DESCRIPTION
 verifies the rule of moments, the condition of equilibrium of a lever. A lever
 on a fulcrum has four holes on each side; the pupil hangs weights of 1 to 4 N,
 sees the lever tilt or balance, and checks two experiments in a results table.
-All texts of the program are in Russian.")
+All texts of the program are in Russian.
+
+On a Wayland desktop the lab runs natively with Qt's Wayland platform plugin,
+which the package recommends; without it, it runs on the desktop's X server.")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
@@ -100,8 +103,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 
 # The libraries the program links, with the versions this build needs, come
-# from dpkg-shlibdeps: the Qt libraries, and X11 with XRandR, which the
-# display-mode switch links. The xcb platform plugin and the GIF and JPEG
+# from dpkg-shlibdeps: the Qt libraries, X11 with XRandR, which the
+# display-mode switch links, and the Wayland client library, which reads the
+# outputs of a Wayland compositor. The xcb platform plugin and the GIF and JPEG
 # readers come with libqt6gui6. The fonts the layout names are added by hand.
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
@@ -109,8 +113,14 @@ if(DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libx11-6, libxrandr2, libstdc++6, libc6, fonts-liberation2")
+        "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libx11-6, libxrandr2, libwayland-client0, libstdc++6, libc6, fonts-liberation2")
 endif()
+
+# Qt's Wayland platform plugin, so that a Wayland session (the default one of
+# today's desktops) runs the lab natively; without it the lab runs on the
+# session's X server, whole as well. Recommended, as an X11 desktop has no use
+# for it; the reason stands in the package's description too.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 # The calculator button starts the first desktop calculator it finds.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-calculator | kcalc | mate-calc | galculator | qalculate-gtk | x11-apps")
@@ -123,8 +133,13 @@ set(CPACK_RPM_PACKAGE_SUMMARY "Virtual physics lab: the rule of moments on a lev
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
 # No /usr/lib/.build-id links: they would be the only files outside the
-# program's own places, and the debugging symbols are not shipped.
-set(CPACK_RPM_SPEC_MORE_DEFINE "%define _build_id_links none")
+# program's own places, and the debugging symbols are not shipped. Qt's
+# Wayland platform plugin is recommended, as in the Debian package, by the
+# package that carries it on Fedora (qt6-qtwayland) or openSUSE (qt6-wayland);
+# CPack has no field for weak dependencies, so the tag goes into the spec's
+# preamble here.
+set(CPACK_RPM_SPEC_MORE_DEFINE
+    "%define _build_id_links none\nRecommends: (qt6-qtwayland%{?_isa} or qt6-wayland%{?_isa})")
 # rpmbuild finds the libraries by their sonames; the font is named by the
 # family that the RPM distributions' font packages provide, whatever their
 # package is called there.

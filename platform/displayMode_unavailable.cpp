@@ -19,6 +19,13 @@ std::optional<DesktopFacts> readX11DesktopFacts(ScreenSize)
 }
 #endif
 
+#ifndef LEVERLAB_HAVE_WAYLAND
+std::optional<DesktopFacts> readWaylandDesktopFacts()
+{
+    return std::nullopt;
+}
+#endif
+
 #ifndef _WIN32
 std::unique_ptr<DisplayMode> makeWindowsDisplayMode()
 {

@@ -2,12 +2,15 @@
 // One lab per display and user. The first start claims the lab on the
 // display; a later start, while that one runs, brings the running lab's
 // window to the front and ends without touching the display mode. The claim
-// is a thing of the window system that ends with the program, however it ends
-// (X11: a selection owned on the display; Windows: a named mutex of the
-// session), never a file that a crash would leave behind.
+// is a thing that ends with the program, however it ends (X11: a selection
+// owned on the display; Windows: a named mutex of the session; a Wayland
+// session: a lock held on a file of the user's runtime folder, which the
+// system lets go with the process), never a mark that a crash would leave
+// behind.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace leverlab {
@@ -21,6 +24,15 @@ public:
     // Tells later starts which window to bring to the front: the window
     // system's id of the main window (X11 window, Windows HWND).
     virtual void announceWindow(std::uintptr_t nativeWindow) = 0;
+
+    // Where the running lab brings its window to the front itself (a Wayland
+    // session, in which no client may raise another's window): a descriptor
+    // that becomes readable when a later start asks for it; -1 elsewhere.
+    virtual int frontRequests() const { return -1; }
+    // The request that made it readable: the activation token that the later
+    // start was given by whoever started it (empty: none), for the window to
+    // be activated with; nothing when there was no request from this user.
+    virtual std::optional<std::string> takeFrontRequest() { return std::nullopt; }
 };
 
 struct LabClaim
@@ -37,5 +49,15 @@ struct LabClaim
 // Claims the lab. windowTitle (UTF-8) is the main window's caption, by which
 // the running window is found where the claim cannot point to it (Windows).
 LabClaim claimLab(const std::string& windowTitle);
+
+// Claims the lab of a Wayland session, whatever platform Qt takes in it: the
+// lock file leverlab-<session>.lock in $XDG_RUNTIME_DIR, and beside it the
+// socket leverlab-<session>.socket on which the lab takes the requests of
+// later starts (sessionName: the compositor's WAYLAND_DISPLAY). The runtime
+// folder must be the user's own and closed to everyone else; where it is
+// not, no claim is made and the start runs as a lab without one. A later
+// start hands the running lab its activation token (XDG_ACTIVATION_TOKEN,
+// else DESKTOP_STARTUP_ID) and is told that another runs.
+LabClaim claimSessionLab(const std::string& sessionName);
 
 } // namespace leverlab

@@ -1,6 +1,7 @@
 #include "platform/startupScale.h"
 
 #include "core/window/windowScale.h"
+#include "platform/session.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,13 +48,24 @@ std::optional<DesktopFacts> readDesktopFacts(ScreenSize runMode)
 #ifdef _WIN32
     return readWindowsDesktopFacts(runMode);
 #else
-    // The X11 desktop only where Qt will take the xcb platform: asked for, or
-    // not asked otherwise and not a Wayland session.
-    const auto platform = environment("QT_QPA_PLATFORM");
-    const bool xcb = platform
-                         ? std::string_view(*platform).substr(0, 3) == "xcb"
-                         : environment("XDG_SESSION_TYPE") != std::optional<std::string>("wayland");
-    return xcb ? readX11DesktopFacts(runMode) : std::nullopt;
+    if (onWaylandPlatform()) {
+        auto facts = readWaylandDesktopFacts();
+        if (facts)
+            facts->frameOutside = true;
+        return facts;
+    }
+    // Otherwise Qt takes the xcb platform, unless another one is asked for.
+    if (const auto platform = environment("QT_QPA_PLATFORM");
+        platform && std::string_view(*platform).substr(0, 3) != "xcb")
+        return std::nullopt;
+    auto facts = readX11DesktopFacts(runMode);
+    // The X server of a Wayland session only emulates its other modes: the
+    // display is not switched there, and the screen stays as it is.
+    if (facts && waylandSession()) {
+        facts->offersRunMode = false;
+        facts->frameOutside = true;
+    }
+    return facts;
 #endif
 }
 
@@ -85,6 +97,12 @@ WindowScale chooseWindowScale(const std::optional<DesktopFacts>& facts, ScreenSi
         in.switchedHeight = runMode.height;
     }
     in.desktopFactor = user * (screenFactorOff ? 1.0 : facts->factor);
+    if (facts->frameOutside) {
+        // The compositor draws its frame at the desktop's scale.
+        const double frameScale = screenFactorOff ? 1.0 : facts->factor;
+        in.frameWidth = static_cast<int>(kFrameOutsideWidth * frameScale + 0.5);
+        in.frameHeight = static_cast<int>(kFrameOutsideHeight * frameScale + 0.5);
+    }
     chosen.scale = windowScale(in);
     chosen.decided = true;
 

@@ -19,13 +19,25 @@ struct DesktopFacts
     ScreenSize workArea;        // what the panels leave; 0: not told [device px]
     double factor = 1;          // the desktop's own scale factor (96 dpi = 1)
     bool offersRunMode = false; // the switch to the lab's mode can succeed
+    // The compositor's frame lies outside the window's own size (a Wayland
+    // session), and room is left for it and the desktop's panels.
+    bool frameOutside = false;
 };
 
-// X11 (XRandR's modes, _NET_WORKAREA, Xft.dpi), Windows (the primary
-// monitor's DPI, work area and modes); nothing where neither is the window
-// system the program will use.
+// The room left outside the window's own size in a Wayland session, at the
+// desktop's factor 1 [px]: the compositor's borders (with the shadow it keeps
+// on the output), its title bar and a panel, as wide as the largest measured.
+inline constexpr int kFrameOutsideWidth = 76;
+inline constexpr int kFrameOutsideHeight = 129;
+
+// X11 (XRandR's modes, _NET_WORKAREA, Xft.dpi; under a Wayland session no
+// mode to switch to, the X server's being emulated), a Wayland compositor
+// (the first output's size in its logical pixels), Windows (the primary
+// monitor's DPI, work area and modes); nothing where none of them is the
+// window system the program will use.
 std::optional<DesktopFacts> readDesktopFacts(ScreenSize runMode);
 std::optional<DesktopFacts> readX11DesktopFacts(ScreenSize runMode);
+std::optional<DesktopFacts> readWaylandDesktopFacts();
 std::optional<DesktopFacts> readWindowsDesktopFacts(ScreenSize runMode);
 
 // The scale chosen and the environment as it was, so that programs started

@@ -19,6 +19,11 @@ std::optional<FrameMargins> systemFrameMargins(void* nativeWindow)
                         outer.bottom - bottomRight.y};
 }
 
+bool programPlacesFrame()
+{
+    return true;
+}
+
 namespace {
 
 bool underWine()

@@ -90,8 +90,49 @@ private:
     bool pressable() const { return image()->isClickable() && !outOfSight(image()); }
 };
 
+// The check box with its whole rectangle as its place (where it takes clicks),
+// its caption as its name and its toggle action.
+class CheckBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit CheckBoxAccessible(CheckBox* box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return box()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = box()->isChecked();
+        if (onCollapsedPage(widget()))
+            s.invisible = true;
+        return s;
+    }
+
+    QStringList actionNames() const override { return {toggleAction()}; }
+
+    // Toggling does what a click does, and only where a click could reach.
+    void doAction(const QString& action) override
+    {
+        if (action == toggleAction() && !outOfSight(box()) && box()->isEnabled())
+            box()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    CheckBox* box() const { return static_cast<CheckBox*>(widget()); }
+};
+
 QAccessibleInterface* makeInterface(const QString& className, QObject* object)
 {
+    if (className == QLatin1String(CheckBox::staticMetaObject.className()))
+        return new CheckBoxAccessible(static_cast<CheckBox*>(object));
     if (className == QLatin1String(TextLabel::staticMetaObject.className()))
         return new LabelAccessible(static_cast<TextLabel*>(object));
     if (className == QLatin1String(PictureBox::staticMetaObject.className()))

@@ -271,8 +271,26 @@ void TextGrid::inputMethodEvent(QInputMethodEvent* e)
     QTableWidget::inputMethodEvent(e);
 }
 
+QRect TextGrid::visualRect(const QModelIndex& index) const
+{
+    return isVisible() ? QTableWidget::visualRect(index) : QRect();
+}
+
+void TextGrid::setCellsSelectable(bool on)
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int col = 0; col < columnCount(); ++col) {
+            if (QTableWidgetItem* it = item(row, col))
+                it->setFlags(on ? it->flags() | Qt::ItemIsSelectable
+                                : it->flags() & ~Qt::ItemIsSelectable);
+        }
+    }
+}
+
 bool TextGrid::event(QEvent* e)
 {
+    if (e->type() == QEvent::Show || e->type() == QEvent::Hide)
+        setCellsSelectable(e->type() == QEvent::Show);
     if (e->type() == QEvent::Paint) {
         // The frame, which is all the grid itself draws (the cells are the
         // viewport's). In device pixels from the grid's corners rounded as the

@@ -43,6 +43,10 @@ public:
     // Each character of a typed text through the key-press handler.
     QString filterTyped(const QString& typed) const;
 
+    // A hidden grid (on a collapsed page) has no cell on the screen, so that
+    // screen readers find none of its cells shown or able to take the focus.
+    QRect visualRect(const QModelIndex& index) const override;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
@@ -51,6 +55,7 @@ protected:
 
 private:
     friend class CellDelegate;
+    void setCellsSelectable(bool on);
     // Opens the current cell's editor and types the text into it.
     void editWithText(const QString& text, Qt::KeyboardModifiers modifiers);
 

@@ -258,9 +258,33 @@ void PagePanel::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     placeClient();
-    // A collapsed page draws nothing; its controls are hidden too, so that
-    // neither Tab nor a screen reader finds them, and keep their state.
-    m_client->setVisible(width() > 0);
+    setCollapsed(width() == 0);
+}
+
+void PagePanel::setCollapsed(bool collapsed)
+{
+    // A collapsed page draws nothing; its controls are hidden too and take no
+    // focus, so that neither Tab nor a screen reader finds them, and each
+    // keeps its state (its focus policy comes back when the page opens).
+    if (collapsed == m_client->isHidden())
+        return;
+    if (collapsed) {
+        m_focusPolicies.clear();
+        for (QWidget* w : m_client->findChildren<QWidget*>()) {
+            if (w->focusPolicy() != Qt::NoFocus) {
+                m_focusPolicies.emplace_back(w, w->focusPolicy());
+                w->setFocusPolicy(Qt::NoFocus);
+            }
+        }
+        m_client->hide();
+    } else {
+        for (const auto& [w, policy] : m_focusPolicies) {
+            if (w)
+                w->setFocusPolicy(policy);
+        }
+        m_focusPolicies.clear();
+        m_client->show();
+    }
 }
 
 void PagePanel::placeClient()

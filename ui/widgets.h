@@ -2,13 +2,18 @@
 // The small set of controls the layout is made of, on top of Qt Widgets: an
 // image with a picture, a tag and a click; a label that lays its text out in
 // fixed lines; the page panel; the group box that draws only its frame; the
-// shape. Buttons and the check box are Qt's own.
+// shape; the check box that takes clicks over its whole rectangle. Buttons are
+// Qt's own.
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 namespace leverlab {
 
@@ -150,9 +155,11 @@ protected:
 
 private:
     void placeClient();
+    void setCollapsed(bool collapsed);
 
     Border m_border = Border::Flat;
     QWidget* m_client = nullptr;
+    std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> m_focusPolicies;
 };
 
 // True when the control lies on a page whose panel is collapsed to width 0.

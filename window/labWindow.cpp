@@ -191,6 +191,8 @@ void LabWindow::setOuterSize(int width, int height)
 
 void LabWindow::moveOuterFrameTo(QPoint at)
 {
+    if (!programPlacesFrame())
+        return;
     // move() places the frame as Qt counts it, which may differ from the
     // system's outer frame: the window moves by the outer frame's distance
     // from where it belongs.

@@ -30,8 +30,9 @@ double windowScale(const ScaleInputs& in)
     const Area area = availableArea(in);
     if (area.width <= 0 || area.height <= 0)
         return desktop;
-    const double fit =
-        std::min(double(area.width) / kLayoutWidth, double(area.height) / kLayoutHeight);
+    const int width = std::max(1, area.width - std::max(0, in.frameWidth));
+    const int height = std::max(1, area.height - std::max(0, in.frameHeight));
+    const double fit = std::min(double(width) / kLayoutWidth, double(height) / kLayoutHeight);
     if (desktop <= fit)
         return desktop;
     // The small epsilon keeps an exact fit such as 1.25 from falling a step.

@@ -25,6 +25,11 @@ struct ScaleInputs
     int switchedHeight = 0;
     // The desktop's own scale factor (96 dpi = 1).
     double desktopFactor = 1;
+    // Room that a frame drawn outside the window's own size takes, beside and
+    // above and below it (0 where the layout's size includes the frame, as
+    // on Windows and X11) [device px].
+    int frameWidth = 0;
+    int frameHeight = 0;
 };
 
 // The area left to windows on the switched screen: the panels keep their
@@ -37,10 +42,10 @@ struct Area
 };
 Area availableArea(const ScaleInputs& in);
 
-// The desktop's factor when the window scaled by it, frame included, fits the
-// available area; otherwise the largest multiple of 0.05 at which it fits
-// (below 1 where the area is smaller than the layout), and never below 0.05.
-// Without a usable screen size the desktop's factor stands.
+// The desktop's factor when the window scaled by it, frame included (and any
+// frame outside it), fits the available area; otherwise the largest multiple of 0.05 at which it
+// fits (below 1 where the area is smaller than the layout), and never below 0.05. Without a usable
+// screen size the desktop's factor stands.
 double windowScale(const ScaleInputs& in);
 
 } // namespace leverlab

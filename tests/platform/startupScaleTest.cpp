@@ -81,20 +81,25 @@ constexpr DesktopFacts kFullHdAt125{{1920, 1080}, {}, 1.25, true};
 constexpr DesktopFacts kSmall{{1366, 768}, {1366, 728}, 1.0, false};
 constexpr DesktopFacts kUhd{{3840, 2160}, {}, 1.0, false};
 constexpr DesktopFacts kUhdAt125{{3840, 2160}, {}, 1.25, false};
+// Wayland outputs: the compositor's frame and panel outside the window.
+constexpr DesktopFacts kSmallOutput{{1366, 768}, {}, 1.0, false, true};
+constexpr DesktopFacts kUhdOutputAt2{{3840, 2160}, {}, 2.0, false, true};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartupScaleTest,
-    testing::Values(Case{"DesktopFactorTooLargeForTheSwitchedScreen", kFullHdAt125, nullptr,
-                         nullptr, nullptr, "1.05", "96"},
-                    Case{"SmallScreen", kSmall, nullptr, nullptr, nullptr, "0.9", "96"},
-                    Case{"UserFactorThatFits", kUhd, "2", nullptr, nullptr, "2", "96"},
-                    Case{"UserFactorTimesTheDesktops", kUhdAt125, "2", nullptr, nullptr, "2.5",
-                         "96"},
-                    Case{"UserFactorWithoutTheDesktops", kUhdAt125, "2", "0", nullptr, "2", "96"},
-                    Case{"UserFactorTooLarge", kSmall, "2", "0", nullptr, "0.9", "96"},
-                    Case{"UserFactorBelowOne", kSmall, "0.9", "0", nullptr, "0.9", "96"},
-                    Case{"UserFactorNoNumber", kSmall, "big", nullptr, nullptr, "0.9", "96"},
-                    Case{"UserFontDpiKept", kUhd, nullptr, nullptr, "120", "1", "120"}),
+    testing::Values(
+        Case{"DesktopFactorTooLargeForTheSwitchedScreen", kFullHdAt125, nullptr, nullptr, nullptr,
+             "1.05", "96"},
+        Case{"SmallScreen", kSmall, nullptr, nullptr, nullptr, "0.9", "96"},
+        Case{"UserFactorThatFits", kUhd, "2", nullptr, nullptr, "2", "96"},
+        Case{"UserFactorTimesTheDesktops", kUhdAt125, "2", nullptr, nullptr, "2.5", "96"},
+        Case{"UserFactorWithoutTheDesktops", kUhdAt125, "2", "0", nullptr, "2", "96"},
+        Case{"UserFactorTooLarge", kSmall, "2", "0", nullptr, "0.9", "96"},
+        Case{"UserFactorBelowOne", kSmall, "0.9", "0", nullptr, "0.9", "96"},
+        Case{"UserFactorNoNumber", kSmall, "big", nullptr, nullptr, "0.9", "96"},
+        Case{"UserFontDpiKept", kUhd, nullptr, nullptr, "120", "1", "120"},
+        Case{"SmallWaylandOutput", kSmallOutput, nullptr, nullptr, nullptr, "0.75", "96"},
+        Case{"WaylandOutputAt200", kUhdOutputAt2, nullptr, nullptr, nullptr, "2", "96"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(StartupScale, LeavesQtToItsOwnRulesWithoutFactsOrWithFactorsPerScreen)

@@ -40,7 +40,7 @@ a_lab() {
 second_start() {
     local run=$XORG_DIR/run started=$(now_ms) status=0
     local switches=$(mode_set_count 1600x900)
-    env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$run" "$leverlab" >"$XORG_DIR/second.out" \
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_SESSION_TYPE=x11 XDG_RUNTIME_DIR="$run" "$leverlab" >"$XORG_DIR/second.out" \
         2>"$XORG_DIR/second.err" &
     local second=$!
     wait_until 10 process_gone "$second" || fail "the second start runs on"
@@ -73,7 +73,7 @@ has_focus() {
 
 restores=0
 if [[ $case_ == together ]]; then
-    env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$XORG_DIR/run" "$leverlab" >"$XORG_DIR/second.out" \
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_SESSION_TYPE=x11 XDG_RUNTIME_DIR="$XORG_DIR/run" "$leverlab" >"$XORG_DIR/second.out" \
         2>"$XORG_DIR/second.err" &
     other=$!
 fi

@@ -95,16 +95,17 @@ wm_ready() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# start_program EXECUTABLE [NAME=VALUE...]: starts the program as from a
-# desktop session (the platform chosen by DISPLAY, a runtime folder of its
-# own, the environment variables given), with its standard output and error in
+# start_program EXECUTABLE [NAME=VALUE...]: starts the program as from an X11
+# desktop session (the platform chosen by DISPLAY, no Wayland compositor of
+# the session the tests may run in, a runtime folder of its own, the
+# environment variables given), with its standard output and error in
 # files; sets PROGRAM_PID and PROGRAM_STDERR. A program still running when the
 # script ends is stopped with the server.
 start_program() {
     local run=$XORG_DIR/run
     mkdir -p -m 700 "$run"
     PROGRAM_STDERR=$XORG_DIR/stderr
-    env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$run" "${@:2}" "$1" >"$XORG_DIR/stdout" 2>"$PROGRAM_STDERR" &
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_SESSION_TYPE=x11 XDG_RUNTIME_DIR="$run" "${@:2}" "$1" >"$XORG_DIR/stdout" 2>"$PROGRAM_STDERR" &
     PROGRAM_PID=$!
 }
 

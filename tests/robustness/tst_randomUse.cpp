@@ -1,5 +1,6 @@
 // Random use of the whole window: long sequences of the pupil's real events
-// (clicks through the window, typed and pasted cell texts) from fixed seeds.
+// (clicks through the window, typed and pasted cell texts, the keys of the
+// lever's rows) from fixed seeds.
 // A small model of what each event must do runs beside the window, and after
 // every event everything that follows from the weights, the selection, the
 // check box, the page and the verdicts is compared with it.
@@ -8,16 +9,19 @@
 #include "core/number/textToNumber.h"
 #include "tests/support/fakes.h"
 #include "ui/application.h"
+#include "ui/focusRing.h"
 #include "ui/textGrid.h"
 #include "ui/widgets.h"
 #include "window/labWindow.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -63,6 +67,7 @@ enum Kind
     CheckRow1,
     CheckRow2,
     ClosedPageClick,
+    LeverKey,
     kKinds
 };
 constexpr const char* kKindNames[kKinds] = {"stock weight",
@@ -77,7 +82,8 @@ constexpr const char* kKindNames[kKinds] = {"stock weight",
                                             "pasted text",
                                             "check row 1",
                                             "check row 2",
-                                            "click on a closed page"};
+                                            "click on a closed page",
+                                            "key on the lever"};
 
 enum Outcome
 {
@@ -90,6 +96,10 @@ enum Outcome
 };
 constexpr const char* kOutcomeNames[kOutcomes] = {"Верно!", "Неверно!", "empty cell", "no number",
                                                   "overflow"};
+
+// The holes in the keyboard's order, on the screen from left to right, as
+// indices of L1 ... P4.
+constexpr int kHoleOnScreen[8] = {3, 2, 1, 0, 4, 5, 6, 7};
 
 // Holes L1 ... P4: scene x of the hole and the top end of its string for balance 0, 1, 2.
 constexpr int kHoleX[8] = {260, 200, 140, 80, 380, 440, 500, 560};
@@ -129,6 +139,17 @@ struct Model
     QColor verdictColour[2];
     QStringList messages;
     QStringList errors;
+    // The keyboard in the lever's rows: where each row's focus stands (a
+    // stock weight 0 ... 3, a hole in the screen's order 0 ... 7), and which
+    // row has the focus after a key there (none after any other event).
+    int stockAt = 0;
+    int holeAt = 0;
+    enum class Row
+    {
+        None,
+        Stock,
+        Holes
+    } row = Row::None;
 
     int leftMoment() const { return weights[0] + 2 * weights[1] + 3 * weights[2] + 4 * weights[3]; }
     int rightMoment() const
@@ -182,6 +203,7 @@ private:
     [[nodiscard]] bool typeText();
     [[nodiscard]] bool pasteText();
     [[nodiscard]] bool checkRow(int row);
+    [[nodiscard]] bool leverKey();
     Kind nextKind();
     QString randomPaste(int col);
     QString rightText(int col);
@@ -570,6 +592,93 @@ bool tst_randomUse::checkRow(int row)
     return true;
 }
 
+// One of the keys of the lever's rows, pressed on the member that has the
+// focus; the focus is first brought into the rows by Tab from "Закрыть".
+bool tst_randomUse::leverKey()
+{
+    using Row = Model::Row;
+    Model& m = m_model;
+    if (m.row == Row::None) {
+        m_form->closeButton->setFocus(Qt::TabFocusReason);
+        REQUIRE(type({Qt::Key_Tab, QString()}));
+        m.row = Row::Stock;
+        if (chance(50)) {
+            REQUIRE(type({Qt::Key_Tab, QString()}));
+            m.row = Row::Holes;
+        }
+    }
+    static const Stroke keys[] = {{Qt::Key_Tab, QString()},
+                                  {Qt::Key_Backtab, QString(), Qt::ShiftModifier},
+                                  {Qt::Key_Left, QString()},
+                                  {Qt::Key_Right, QString()},
+                                  {Qt::Key_Home, QString()},
+                                  {Qt::Key_End, QString()},
+                                  {Qt::Key_Space, QStringLiteral(" ")},
+                                  {Qt::Key_Return, QStringLiteral("\r")},
+                                  {Qt::Key_Delete, QString()},
+                                  {Qt::Key_Backspace, QStringLiteral("\b")},
+                                  {Qt::Key_Escape, QString()},
+                                  {Qt::Key_1, QStringLiteral("1")},
+                                  {Qt::Key_2, QStringLiteral("2")},
+                                  {Qt::Key_3, QStringLiteral("3")},
+                                  {Qt::Key_4, QStringLiteral("4")}};
+    const Stroke& key = keys[pick(std::size(keys))];
+    note(QStringLiteral("key %1 in the %2 row at %3")
+             .arg(QKeySequence(key.key).toString())
+             .arg(m.row == Row::Stock ? "stock" : "hole")
+             .arg(m.row == Row::Stock ? m.stockAt : m.holeAt));
+    REQUIRE(type(key));
+
+    int& at = m.row == Row::Stock ? m.stockAt : m.holeAt;
+    const int last = m.row == Row::Stock ? 3 : 7;
+    const int hole = kHoleOnScreen[m.holeAt];
+    switch (key.key) {
+    case Qt::Key_Tab:
+        m.row = m.row == Row::Stock ? Row::Holes : Row::None;
+        break;
+    case Qt::Key_Backtab:
+        m.row = m.row == Row::Holes ? Row::Stock : Row::None;
+        break;
+    case Qt::Key_Left:
+        at = std::max(at - 1, 0);
+        break;
+    case Qt::Key_Right:
+        at = std::min(at + 1, last);
+        break;
+    case Qt::Key_Home:
+        at = 0;
+        break;
+    case Qt::Key_End:
+        at = last;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+        if (m.row == Row::Stock) {
+            m.picked = m.stockAt + 1;
+            m.row = Row::Holes;
+        } else if (m.picked != 0) {
+            m.weights[hole] = m.picked;
+            m.picked = 0;
+        }
+        break;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        if (m.row == Row::Holes)
+            m.weights[hole] = 0;
+        break;
+    case Qt::Key_Escape:
+        m.picked = 0;
+        break;
+    default: // a digit
+        if (m.row == Row::Holes) {
+            m.weights[hole] = key.key - Qt::Key_0;
+            m.picked = 0;
+        }
+        break;
+    }
+    return true;
+}
+
 Kind tst_randomUse::nextKind()
 {
     if (m_model.page != 2)
@@ -582,7 +691,7 @@ Kind tst_randomUse::nextKind()
     static constexpr Share shares[] = {{StockWeight, 14},  {HoleTarget, 14},   {HangingWeight, 14},
                                        {CheckBoxClick, 3}, {CheckBoxSpace, 2}, {Reset, 1},
                                        {PageButton, 3},    {TypedText, 14},    {PastedText, 14},
-                                       {CheckRow1, 6},     {CheckRow2, 6}};
+                                       {CheckRow1, 6},     {CheckRow2, 6},     {LeverKey, 14}};
     int total = 0;
     for (const Share& s : shares)
         total += s.weight;
@@ -688,9 +797,14 @@ bool tst_randomUse::runEvent(Kind kind, int event)
         REQUIRE(cells() == before);
         break;
     }
+    case LeverKey:
+        REQUIRE(leverKey());
+        break;
     case kKinds:
         break;
     }
+    if (kind != LeverKey)
+        m_model.row = Model::Row::None;
     ++m_kinds[kind];
     if (!verify()) {
         qWarning("after event %d (%s); the last events:", event, kKindNames[kind]);
@@ -751,6 +865,35 @@ bool tst_randomUse::verify()
         REQUIRE(verdicts[row]->text() == m.verdict[row]);
         REQUIRE(verdicts[row]->colour() == m.verdictColour[row]);
     }
+    // The keyboard's focus, and the ring that shows it after a key alone.
+    const QWidget* focus = QApplication::focusWidget();
+    if (m.row == Model::Row::Stock)
+        REQUIRE(focus == stock(m.stockAt + 1));
+    if (m.row == Model::Row::Holes)
+        REQUIRE(focus == target(kHoleOnScreen[m.holeAt]));
+    REQUIRE(f.focusRing->isVisible() == (m.row != Model::Row::None));
+
+    // What screen readers are told: every hole and hanging weight named after
+    // what hangs there (a hole with the lever's status too, once a key changed
+    // the lever there), the picked-up stock weight checked.
+    for (int i = 0; i < 8; ++i) {
+        const QString hole = QString::fromLatin1(i < 4 ? "L%1" : "P%1").arg(i % 4 + 1);
+        const QString named =
+            m.weights[i] == 0
+                ? QStringLiteral("Отверстие %1, пусто").arg(hole)
+                : QStringLiteral("Отверстие %1, висит гиря %2 Н").arg(hole).arg(m.weights[i]);
+        const QString name = target(i)->accessibleName();
+        REQUIRE2(name == named || name == named + QStringLiteral(". ") + f.statusLabel->text(),
+                 name);
+        REQUIRE2(hanging(i)->accessibleName() ==
+                     (m.weights[i] == 0
+                          ? QStringLiteral("Нет гири в отверстии %1").arg(hole)
+                          : QStringLiteral("Гиря %1 Н в отверстии %2").arg(m.weights[i]).arg(hole)),
+                 hanging(i)->accessibleName());
+    }
+    for (int n = 1; n <= 4; ++n)
+        REQUIRE(stock(n)->isChecked() == (m.picked == n));
+
     REQUIRE2(m_boxes.messages == m.messages, m_boxes.messages.join(u'\n'));
     REQUIRE2(m_boxes.errors == m.errors, m_boxes.errors.join(u'\n'));
     return true;

@@ -6,6 +6,7 @@
 // that the accessibility left as it was.
 #include "tests/support/fakes.h"
 #include "ui/application.h"
+#include "ui/keyboardRow.h"
 #include "ui/layout.h"
 #include "ui/textGrid.h"
 #include "ui/widgets.h"
@@ -21,6 +22,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace leverlab;
@@ -122,6 +124,9 @@ private Q_SLOTS:
     void statusAnnounced();
     void verdictAnnounced();
     void tabOrder();
+    void collapsedPagesHidden();
+    void keyboardChangesTold();
+    void checkBoxOverItsWholeRectangle();
 };
 
 void tst_accessibility::initTestCase()
@@ -292,7 +297,16 @@ void tst_accessibility::pressActions()
     QVERIFY(!actions(w.form.sceneSurface).contains(press));
 
     accessible(w.form.stockWeight(3))->actionInterface()->doAction(press);
+    // The picked-up weight, and it alone, is checked, and says so.
+    for (int n = 1; n <= 4; ++n) {
+        QVERIFY(accessible(w.form.stockWeight(n))->state().checkable);
+        QCOMPARE(accessible(w.form.stockWeight(n))->state().checked, n == 3);
+    }
+    QVERIFY(std::any_of(g_events.begin(), g_events.end(), [&](const RecordedEvent& e) {
+        return e.type == QAccessible::StateChanged && e.object == w.form.stockWeight(3);
+    }));
     accessible(w.form.holeTarget(Hole::L2))->actionInterface()->doAction(press);
+    QVERIFY(!accessible(w.form.stockWeight(3))->state().checked);
     QCOMPARE(weightAt(w.form.lever(), Hole::L2), 3);
     QVERIFY(w.form.hangingWeight(Hole::L2)->isVisible());
     QVERIFY(actions(w.form.hangingWeight(Hole::L2)).contains(press));
@@ -516,6 +530,96 @@ void tst_accessibility::tabOrder()
             c != w.form.stockWeight(1) && c != w.form.holeTarget(Hole::L4))
             QCOMPARE(c->focusPolicy(), Qt::NoFocus);
     }
+}
+
+// While another page is open, nothing of the experiment page reports itself as
+// shown or focusable, down to the table's cells; opened again, it does.
+void tst_accessibility::collapsedPagesHidden()
+{
+    ExperimentWindow w;
+    w.form.showPage(LabWindow::Page::Title);
+    QList<QAccessibleInterface*> controls;
+    for (QWidget* c : w.form.experimentPage->findChildren<QWidget*>())
+        controls << accessible(c);
+    QAccessibleInterface* table = accessible(w.form.resultsGrid);
+    // Qt's table always reports the button in the corner of its headers as
+    // shown (its headers are hidden here); it names nothing and does nothing.
+    for (int i = 0; i < table->childCount(); ++i) {
+        if (table->child(i)->role() != QAccessible::Pane)
+            controls << table->child(i);
+    }
+    for (QAccessibleInterface* c : controls) {
+        const QString name = c->object() ? c->object()->objectName() : c->text(QAccessible::Name);
+        QVERIFY2(c->state().invisible, qPrintable(name));
+        QVERIFY2(!c->state().focusable, qPrintable(name));
+    }
+    w.form.showPage(LabWindow::Page::Experiment);
+    QVERIFY(!accessible(w.form.checkRow1Button)->state().invisible);
+    QVERIFY(accessible(w.form.checkRow1Button)->state().focusable);
+    QVERIFY(!table->child(table->childCount() - 1)->state().invisible);
+}
+
+// A change of the lever made by a key at a hole is told by the hole's own name
+// (with the lever's status), so that it is heard without the focus moving.
+void tst_accessibility::keyboardChangesTold()
+{
+    ExperimentWindow w;
+    w.form.activateWindow();
+    w.form.holeRow->focusMember(5); // P2
+    QVERIFY(w.form.holeTarget(Hole::P2)->hasFocus());
+    w.hang(2, "L3");
+    g_events.clear();
+    QTest::keyClick(w.form.holeTarget(Hole::P2), Qt::Key_3);
+    QVERIFY(w.form.holeTarget(Hole::P2)->hasFocus());
+    QCOMPARE(nameChanges().filter(QStringLiteral("holeTargetP2")),
+             QStringList{QStringLiteral(
+                 "holeTargetP2: Отверстие P2, висит гиря 3 Н. Рычаг находится в равновесии")});
+    QVERIFY(nameChanges().contains(QStringLiteral("statusLabel: Рычаг находится в равновесии")));
+
+    // Taken off: the hole says it is empty, and what the lever does now.
+    g_events.clear();
+    QTest::keyClick(w.form.holeTarget(Hole::P2), Qt::Key_Delete);
+    QCOMPARE(
+        nameChanges().filter(QStringLiteral("holeTargetP2")),
+        QStringList{QStringLiteral("holeTargetP2: Отверстие P2, пусто. Рычаг не уравновешен")});
+    // Holes without the focus keep their short names.
+    QCOMPARE(nameOf(w.form.holeTarget(Hole::L3)), QStringLiteral("Отверстие L3, висит гиря 2 Н"));
+
+    // A key that does nothing tells nothing.
+    g_events.clear();
+    QTest::keyClick(w.form.holeTarget(Hole::P2), Qt::Key_Delete);
+    QTest::keyClick(w.form.holeTarget(Hole::P2), Qt::Key_Space);
+    QCOMPARE(nameChanges(), QStringList{});
+
+    // "Проверить" pressed from the keyboard tells its verdict through its name;
+    // "Сброс" takes the verdict back.
+    const QStringList row = {"2", "0,3", "3", "0,2", "0,6", "0,6"};
+    QTest::keyClick(w.form.holeTarget(Hole::P2), Qt::Key_3);
+    for (int col = 1; col <= 6; ++col)
+        w.form.resultsGrid->setCell(col, 1, row[col - 1]);
+    w.form.checkRow1Button->setFocus(Qt::TabFocusReason);
+    g_events.clear();
+    QTest::keyClick(w.form.checkRow1Button, Qt::Key_Space);
+    QVERIFY(w.form.checkRow1Button->hasFocus());
+    QVERIFY(nameChanges().contains(QStringLiteral("checkRow1Button: Проверить. Верно!")));
+    ExperimentWindow::click(w.form.resetButton);
+    QCOMPARE(nameOf(w.form.checkRow1Button), QStringLiteral("Проверить"));
+}
+
+// The arms check box reports its whole rectangle as its place, and a click
+// anywhere in it, or its toggle action, ticks it.
+void tst_accessibility::checkBoxOverItsWholeRectangle()
+{
+    ExperimentWindow w;
+    QCheckBox* box = w.form.armsCheckBox;
+    QCOMPARE(box->size(), QSize(305, 17));
+    QCOMPARE(accessible(box)->rect(), QRect(box->mapToGlobal(QPoint(0, 0)), box->size()));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 2, box->height() / 2));
+    QVERIFY(box->isChecked());
+    QAccessibleActionInterface* actions = accessible(box)->actionInterface();
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(!box->isChecked());
 }
 
 QTEST_MAIN(tst_accessibility)

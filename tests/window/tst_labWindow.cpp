@@ -382,16 +382,16 @@ void tst_labWindow::tabOrder()
     QCOMPARE(QApplication::focusWidget(), w.form.closeButton);
 }
 
-// A collapsed page keeps its controls enabled and in the tab order, but Tab
-// does not lead into a page that cannot be seen.
+// A collapsed page keeps its controls enabled, but they take no focus while it
+// is collapsed, so Tab does not lead into a page that cannot be seen; opened,
+// the page's controls take the focus as before.
 void tst_labWindow::tabPassesOverCollapsedPages()
 {
     ShownWindow w;
     QVERIFY(w.activated);
     LabWindow& f = w.form;
     const QStringList before = controlState(f);
-    const Qt::FocusPolicy gridPolicy = f.resultsGrid->focusPolicy();
-    QVERIFY(gridPolicy & Qt::TabFocus);
+    QCOMPARE(f.resultsGrid->focusPolicy(), Qt::NoFocus);
 
     for (int i = 0; i < 12; ++i) {
         QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
@@ -404,10 +404,10 @@ void tst_labWindow::tabPassesOverCollapsedPages()
         QCOMPARE(QApplication::focusWidget()->parentWidget(), &f);
     }
     QCOMPARE(controlState(f), before);
-    QCOMPARE(f.resultsGrid->focusPolicy(), gridPolicy);
 
     // With the experiment page open, Tab goes on from "Закрыть" into it.
     f.showPage(LabWindow::Page::Experiment);
+    QVERIFY(f.resultsGrid->focusPolicy() & Qt::TabFocus);
     f.closeButton->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
     QVERIFY(f.experimentPage->isAncestorOf(QApplication::focusWidget()));

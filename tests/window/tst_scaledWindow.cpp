@@ -7,6 +7,7 @@
 // or place, or is cut off fails.
 #include "tests/support/fakes.h"
 #include "ui/application.h"
+#include "ui/focusRing.h"
 #include "ui/textGrid.h"
 #include "ui/widgets.h"
 #include "window/labWindow.h"
@@ -128,6 +129,9 @@ private Q_SLOTS:
                                     << "titlePage";
         QTest::addRow("experiment page, weights hung, a cell typed in") << "experimentPageButton"
                                                                         << "experimentPage";
+        QTest::addRow("experiment page, the keyboard's focus ring at a hole")
+            << "experimentPageButton"
+            << "experimentPage";
     }
     void everyPageLooksAsAt1To1()
     {
@@ -161,6 +165,18 @@ private Q_SLOTS:
             QVERIFY(m_form->resultsGrid->isEditing());
             QCOMPARE(m_form->resultsGrid->cell(3, 2), QStringLiteral("0,3"));
         }
+        const bool ring = QTest::currentDataTag() ==
+                          QLatin1String("experiment page, the keyboard's focus ring at a hole");
+        if (ring) {
+            // From "Закрыть" past the stock weights to the holes, and on to L3,
+            // where 2 N hangs.
+            m_form->activateWindow();
+            m_form->closeButton->setFocus(Qt::TabFocusReason);
+            for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Right})
+                QTest::keyClick(m_form->windowHandle(), key);
+            QCOMPARE(QApplication::focusWidget(), m_form->holeTarget(Hole::L3));
+            QVERIFY(m_form->focusRing->isVisible());
+        }
         QCoreApplication::processEvents();
 
         // What the screen shows, in device pixels: the window's backing store.
@@ -169,6 +185,28 @@ private Q_SLOTS:
         QVERIFY(store && store->devType() == QInternal::Image);
         QImage shown = static_cast<QImage*>(store)->copy();
         shown.setDevicePixelRatio(1);
+        if (ring) {
+            // The ring's top edge on the screen: a light line above a dark one,
+            // each at least one device pixel high, along most of its width.
+            const QRect r(m_form->focusRing->mapTo(m_form.get(), QPoint(0, 0)),
+                          m_form->focusRing->size());
+            const int left = std::lround(r.left() * m_scale);
+            const int right = std::lround((r.right() + 1) * m_scale);
+            int light = 0, dark = 0;
+            for (int y = std::lround(r.top() * m_scale); y < std::lround((r.top() + 4) * m_scale);
+                 ++y) {
+                int lightInRow = 0, darkInRow = 0;
+                for (int x = left; x < right; ++x) {
+                    const QRgb c = shown.pixel(x, y);
+                    lightInRow += qRed(c) > 230 && qGreen(c) > 230 && qBlue(c) > 230;
+                    darkInRow += qRed(c) < 25 && qGreen(c) < 25 && qBlue(c) < 25;
+                }
+                light += lightInRow > (right - left) * 3 / 4;
+                dark += darkInRow > (right - left) * 3 / 4;
+            }
+            QVERIFY2(light >= 1 && dark >= 1,
+                     qPrintable(QStringLiteral("%1 light and %2 dark rows").arg(light).arg(dark)));
+        }
         const QSize device(std::lround(logical.width() * m_scale),
                            std::lround(logical.height() * m_scale));
         QCOMPARE(shown.size(), device);

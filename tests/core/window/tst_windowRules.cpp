@@ -123,6 +123,12 @@ TEST(WindowScale, IsTheDesktopFactorWhereTheWindowFitsElseTheLargestThatFits)
         {"no screen size: the desktop's factor", {0, 0, 0, 0, 0, 0, 1.5}, 1.5},
         {"no desktop factor: 100 %", {1600, 900, 0, 0, 0, 0, 0.0}, 1.0},
         {"a work area larger than the screen is ignored", {1366, 768, 4000, 4000, 0, 0, 1.0}, 0.9},
+        // A compositor's frame and panel outside the window's own size.
+        {"1920x1080, frame outside", {1920, 1080, 0, 0, 0, 0, 1.0, 76, 129}, 1.0},
+        {"1366x768, frame outside", {1366, 768, 0, 0, 0, 0, 1.0, 76, 129}, 0.75},
+        {"1600x900, frame outside", {1600, 900, 0, 0, 0, 0, 1.0, 76, 129}, 0.95},
+        {"3840x2160 at 200 %, frame outside", {3840, 2160, 0, 0, 0, 0, 2.0, 152, 258}, 2.0},
+        {"a frame larger than the screen", {800, 600, 0, 0, 0, 0, 1.0, 900, 700}, 0.05},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(windowScale(c.in), c.expected) << c.what;

@@ -1,0 +1,94 @@
+#!/bin/bash
+# westonWindow.sh LEVERLAB MODECHANGES CASE: the program in a Wayland session,
+# under weston's headless back-end with XWayland, started as a user's desktop
+# starts it (XDG_SESSION_TYPE=wayland, WAYLAND_DISPLAY and DISPLAY set):
+#   native-1920x1080, native-1366x768      Qt's wayland platform
+#   xwayland-1920x1080, xwayland-1366x768  Qt's xcb platform on XWayland, as
+#                                          where Qt's Wayland plugin is missing
+#   second-start-native, second-start-xwayland  a second start while the lab
+#                                          runs ends at once with status 0 and
+#                                          shows no second window
+# In each the window's own area is the layout's 1500 x 800 at the scale rule's
+# factor for the output, room left for the compositor's frame and panel
+# outside it (1 on 1920 x 1080, 0.75 on 1366 x 768), and all of it on the
+# output; the page buttons and "Закрыть" are drawn in it on the
+# output; "Закрыть", pressed through its accessible action (synthetic input
+# crashes this machine's XWayland), ends the program with status 0; no display
+# mode was set on XWayland's screen, no guardian started, and the output's
+# mode is the same afterwards.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xorg.sh"
+source "$here/weston.sh"
+leverlab=$1
+modeChanges=$2
+case_=$3
+
+# The accessibility bus needs a session bus, which the test brings itself.
+if [[ -z ${LEVERLAB_TEST_SESSION_BUS:-} ]]; then
+    command -v dbus-run-session >/dev/null || xorg_skip "dbus-run-session is not installed (dbus)"
+    LEVERLAB_TEST_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+case $case_ in
+    native-1920x1080)      platform=wayland output=1920x1080 scale=1 ;;
+    native-1366x768)       platform=wayland output=1366x768  scale=0.75 ;;
+    xwayland-1920x1080)    platform=xcb     output=1920x1080 scale=1 ;;
+    xwayland-1366x768)     platform=xcb     output=1366x768  scale=0.75 ;;
+    second-start-native)   platform=wayland output=1920x1080 scale=1 ;;
+    second-start-xwayland) platform=xcb     output=1920x1080 scale=1 ;;
+    *) fail "unknown case $case_" ;;
+esac
+command -v xdotool >/dev/null || xorg_skip "xdotool is not installed (xdotool)"
+weston_start "$output"
+atspi_start
+mode_changes_start "$modeChanges"
+[[ $(output_mode) == "$output" ]] || fail "weston's output is $(output_mode), not $output"
+
+# scaled N: N logical pixels at the case's scale, rounded [device px].
+scaled() {
+    awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", n * s + 0.5 }'
+}
+
+start_lab "$leverlab" "$platform"
+expected_width=$(scaled 1500) expected_height=$(scaled 800)
+has_its_size() {
+    read -r x y width height <<<"$(lab_client "$platform")" \
+        && near "$width" "$expected_width" 1 && near "$height" "$expected_height" 1
+}
+wait_until 30 has_its_size \
+    || fail "the window's own area is ${width:-?}x${height:-?}; expected ${expected_width}x$expected_height at $scale"
+echo "window's own area ${width}x$height at ($x,$y) on the $output output"
+(( x >= 0 && y >= 0 && x + width <= ${output%x*} && y + height <= ${output#*x} )) \
+    || fail "the window's own area ${width}x$height at ($x,$y) is not all on the $output output"
+
+# The page buttons and "Закрыть" stand at x 1270, 200 x 28 each, in the
+# layout's own area: their captions are drawn there on the output.
+checks=
+for top in 560 600 640 680 720; do
+    checks+="written $(scaled 1290) $(scaled $(( top + 4 ))) $(scaled 160) $(scaled 20) the button at $top"$'\n'
+done
+expect_output "$x" "$y" "the page buttons and \"Закрыть\" at scale $scale" <<<"$checks"
+
+[[ -z $(program_guardian "$PROGRAM_PID") ]] || fail "a display guardian was started"
+
+if [[ $case_ == second-start-* ]]; then
+    started=$(now_ms) status=0
+    env QT_QPA_PLATFORM="$platform" "$leverlab" >"$WESTON_DIR/second.out" 2>"$WESTON_DIR/second.err" &
+    second=$!
+    wait_until 10 process_gone "$second" || fail "the second start runs on"
+    wait "$second" || status=$?
+    echo "the second start ended after $(( $(now_ms) - started )) ms with status $status"
+    (( status == 0 )) || fail "the second start ended with status $status"
+    (( $(lab_views) == 1 )) || fail "$(lab_views) windows of the lab are shown"
+    process_gone "$PROGRAM_PID" && fail "the lab ended with the second start"
+fi
+
+/usr/bin/timeout 60 /usr/bin/python3 "$here/atspiPress.py" "Закрыть" \
+    || fail "\"Закрыть\" could not be pressed over AT-SPI"
+wait_program_end || fail "the program did not end after \"Закрыть\""
+(( PROGRAM_STATUS == 0 )) || fail "the program ended with status $PROGRAM_STATUS"
+[[ $(output_mode) == "$output" ]] || fail "the output's mode is $(output_mode) afterwards"
+(( $(grep -cv watching "$MODE_CHANGES") == 0 )) \
+    || fail "modes were set on XWayland's screen: $(grep -v watching "$MODE_CHANGES" | tr '\n' ' ')"
+echo "PASSED: $case_"

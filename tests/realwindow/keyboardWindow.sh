@@ -370,16 +370,20 @@ EOF
     # where it is drawn.
     keys Delete
     expect_atspi "2 N taken off L3" <<<"focused 'push button' $(hole L3 пусто "$BALANCED")"
-    local name box
-    for name in 'Гиря 1 Н' 'Отверстие L4*'; do
-        case $name in Гиря*) box=$stock1 ;; *) box=$l4 ;; esac
-        read -r x y w h <<<"$(extents_in_window 'push button' "$name")"
-        local drawn
+    # The arms check box takes its whole rectangle in the layout, 305 x 17
+    # at (672, 320) on the experiment page.
+    local role name box drawn
+    while IFS='|' read -r role name box; do
+        read -r x y w h <<<"$(extents_in_window "$role" "$name")"
         read -r -a drawn <<<"$box"
         near "$x" "${drawn[0]}" 1 && near "$y" "${drawn[1]}" 1 && near "$w" "${drawn[2]}" 1 \
             && near "$h" "${drawn[3]}" 1 \
             || fail "the extents of $name, ($x,$y) ${w}x$h in the window, are not where it is drawn at scale $scale: ($box)"
-    done
+    done <<EOF
+push button|Гиря 1 Н|$stock1
+push button|Отверстие L4*|$l4
+check box|Показать плечи рычага|$(scaled_box $(( 10 + 672 )) $(( 10 + 320 )) 305 17)
+EOF
 }
 
 case $case_ in

@@ -28,9 +28,10 @@ declare -A HOLE_X=([L4]=80 [L3]=140 [L2]=200 [L1]=260 [P1]=380 [P2]=440 [P3]=500
 declare -A STOCK_LEFT=([1]=366 [2]=436 [3]=506 [4]=576)
 readonly STOCK_TOP=400
 
-# start_lesson PROGRAM: starts the program as a pupil in Russia does, under
-# the Russian regional settings (built for this run where the system has
-# none), and sets LESSON_WINDOW to its window.
+# start_lesson PROGRAM [NAME=VALUE...]: starts the program as a pupil in
+# Russia does, under the Russian regional settings (built for this run where
+# the system has none), with the environment variables given, and sets
+# LESSON_WINDOW to its window.
 start_lesson() {
     local russian=(LANG=ru_RU.UTF-8 LC_ALL=)
     if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\?8'; then
@@ -38,7 +39,7 @@ start_lesson() {
             || xorg_skip "no Russian regional settings can be built here (locales)"
         russian+=(LOCPATH="$XORG_DIR")
     fi
-    start_program "$1" "${russian[@]}"
+    start_program "$1" "${russian[@]}" "${@:2}"
     LESSON_WINDOW=$(program_window) || fail "no window of the program appeared"
 }
 
@@ -181,17 +182,21 @@ empty_hole() {
 # the hanging weight below it reaches 14 px further left and 22 px lower.
 # ring_at_stock yes|no WEIGHT
 ring_at_stock() {
-    echo "ring $(( GROUP3_X + STOCK_LEFT[$2] )) $(( GROUP3_Y + STOCK_TOP )) 46 72 $1  ring around $2 N"
+    echo "$(ring_check "$1") $(( GROUP3_X + STOCK_LEFT[$2] )) $(( GROUP3_Y + STOCK_TOP )) 46 72 2  ring around $2 N"
 }
 # ring_at_hole yes|no HOLE SHIFT [hung]: SHIFT as for hang; "hung" when a
 # weight hangs there.
 ring_at_hole() {
     local x=$(( GROUP3_X + HOLE_X[$2] )) y=$(( GROUP3_Y + 130 + $3 ))
     if [[ ${4:-} == hung ]]; then
-        echo "ring $(( x - 14 )) $y 46 94 $1  ring around $2 and its weight"
+        echo "$(ring_check "$1") $(( x - 14 )) $y 46 94 2  ring around $2 and its weight"
     else
-        echo "ring $x $y 17 17 $1  ring around $2"
+        echo "$(ring_check "$1") $x $y 17 17 2  ring around $2"
     fi
+}
+# ring_check yes|no: the check of pixels.py for a ring that is there or not.
+ring_check() {
+    [[ $1 == yes ]] && echo ring || echo noring
 }
 
 # The arms of the weights at L3 and P2: the silver axis through the fulcrum

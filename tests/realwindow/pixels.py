@@ -21,10 +21,18 @@ skipped); everything after the fields is the check's name for the report:
     written X Y W H NAME...
         at least 20 pixels of the box stand out from its most common colour
         (something written on its ground)
-    ring X Y W H yes|no NAME...
-        the keyboard's focus ring around the box: "yes", a black line 2 px
-        wide just outside it and a white line 2 px wide outside that; "no",
-        fewer than half of the black line's pixels are black
+    ring X Y W H LINE NAME...
+        a focus ring around the box: on each of its four sides, at least 90 %
+        of the rows or columns across that side, read from the box's edge
+        outward, hold a run of at least LINE dark pixels (luminance below 80)
+        next to a run of at least LINE light ones (above 175), a contrast of
+        more than 3:1 wherever the ring lies
+    noring X Y W H LINE NAME...
+        no such ring around the box: on some side fewer than 90 % of the
+        lines across it hold the two runs
+    as X Y W H FILE NAME...
+        the box is, pixel for pixel, as in the screenshot FILE of the window
+        at the same place (nothing drawn there since)
 
 Prints one line for every check that fails and exits with 1 when any did.
 """
@@ -54,11 +62,31 @@ def is_wood(p):
     return r > g > b and r - b >= 40 and r >= 60
 
 
-def frame(image, ox, oy, x, y, w, h, width):
-    """The pixels of the frame WIDTH px wide along the inside of the box."""
-    rows = box(image, ox, oy, x, y, w, h)
-    return [p for j, row in enumerate(rows) for i, p in enumerate(row)
-            if min(i, j, len(row) - 1 - i, len(rows) - 1 - j) < width]
+def luminance(p):
+    r, g, b = p
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def ring_sides(image, ox, oy, x, y, w, h, line):
+    """The share of the lines across each side (top, bottom, left, right) of
+    the box that cross a dark and a light run of LINE pixels side by side."""
+    px = image.load()
+    depth = 3 * line + 2
+    x, y = ox + x, oy + y
+
+    def crosses(points):
+        marks = "".join("d" if luminance(px[i, j]) < 80 else "l" if luminance(px[i, j]) > 175 else "."
+                        for i, j in points if 0 <= i < image.width and 0 <= j < image.height)
+        return "d" * line + "l" * line in marks or "l" * line + "d" * line in marks
+
+    along_x, along_y = range(x + 1, x + w - 1), range(y + 1, y + h - 1)
+    sides = {
+        "top": [crosses([(i, y - k) for k in range(1, depth + 1)]) for i in along_x],
+        "bottom": [crosses([(i, y + h - 1 + k) for k in range(1, depth + 1)]) for i in along_x],
+        "left": [crosses([(x - k, j) for k in range(1, depth + 1)]) for j in along_y],
+        "right": [crosses([(x + w - 1 + k, j) for k in range(1, depth + 1)]) for j in along_y],
+    }
+    return {side: sum(lines) / len(lines) for side, lines in sides.items()}
 
 
 def check(image, ox, oy, fields):
@@ -102,16 +130,18 @@ def check(image, ox, oy, fields):
         ground = Counter(pixels).most_common(1)[0][0] if pixels else None
         marks = sum(sum(abs(a - b) for a, b in zip(p, ground)) > 150 for p in pixels)
         return marks >= 20, f"{marks} pixels stand out from the ground {ground}", args[4:]
-    if kind == "ring":
+    if kind in ("ring", "noring"):
+        x, y, w, h, line = map(int, args[:5])
+        shares = ring_sides(image, ox, oy, x, y, w, h, line)
+        found = ", ".join(f"{side} {share:.0%}" for side, share in shares.items())
+        ringed = min(shares.values()) >= 0.9
+        return ringed == (kind == "ring"), f"ring lines across the sides: {found}", args[5:]
+    if kind == "as":
         x, y, w, h = map(int, args[:4])
-        dark = frame(image, ox, oy, x - 2, y - 2, w + 4, h + 4, 2)
-        light = frame(image, ox, oy, x - 4, y - 4, w + 8, h + 8, 2)
-        black = sum(p == (0, 0, 0) for p in dark)
-        white = sum(p == (255, 255, 255) for p in light)
-        found = f"{black} of {len(dark)} pixels black inside, {white} of {len(light)} white outside"
-        if args[4] == "yes":
-            return black == len(dark) and white == len(light), found, args[5:]
-        return 2 * black < len(dark), found + ", expected no ring", args[5:]
+        before = Image.open(args[4]).convert("RGB")
+        now, then = box(image, ox, oy, x, y, w, h), box(before, ox, oy, x, y, w, h)
+        changed = sum(a != b for row, old in zip(now, then) for a, b in zip(row, old))
+        return changed == 0, f"{changed} pixels changed", args[5:]
     raise SystemExit(f"unknown check {kind}")
 
 

@@ -1,7 +1,8 @@
 # Helpers of the tests in a Wayland session, sourced after xorg.sh: weston's
 # headless back-end with its X server (XWayland), started by the test with a
-# runtime folder of its own; an accessibility bus for pressing buttons; the
-# lab's window as the compositor places it; screenshots of the output.
+# runtime folder of its own, stopped with the program and every helper process
+# started for it (HELPER_PIDS: the accessibility bus of atspi.sh); the lab's
+# window as the compositor places it; screenshots of the output.
 
 # weston_start WIDTHxHEIGHT: starts weston on an output of that size, with
 # XWayland and its debug protocol (screenshots, the scene graph), in a
@@ -42,7 +43,7 @@ weston_ready() {
 
 weston_stop() {
     local pid
-    for pid in ${PROGRAM_PID:-} ${MODE_CHANGES_PID:-} ${ATSPI_PID:-}; do
+    for pid in ${PROGRAM_PID:-} ${MODE_CHANGES_PID:-} ${HELPER_PIDS[@]:-}; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
@@ -52,19 +53,6 @@ weston_stop() {
     fi
     [[ -n ${WESTON_DIR:-} ]] && rm -rf "$WESTON_DIR"
     WESTON_PID=
-}
-
-# atspi_start: the accessibility bus on the test's own session bus (the
-# script runs inside dbus-run-session), for atspiPress.py.
-atspi_start() {
-    local launcher=/usr/libexec/at-spi-bus-launcher
-    [[ -x $launcher ]] || xorg_skip "the AT-SPI bus is not installed (at-spi2-core)"
-    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
-        || xorg_skip "pyatspi is not installed (python3-pyatspi)"
-    "$launcher" --launch-immediately >"$WESTON_DIR/atspi.log" 2>&1 &
-    ATSPI_PID=$!
-    wait_until 30 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "the accessibility bus did not start"
 }
 
 # start_lab EXECUTABLE PLATFORM [NAME=VALUE...]: starts the program as in the

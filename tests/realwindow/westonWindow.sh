@@ -20,15 +20,12 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xorg.sh"
 source "$here/weston.sh"
+source "$here/atspi.sh"
+# The accessibility bus needs a session bus, which the test brings itself.
+atspi_session "$@"
 leverlab=$1
 modeChanges=$2
 case_=$3
-
-# The accessibility bus needs a session bus, which the test brings itself.
-if [[ -z ${LEVERLAB_TEST_SESSION_BUS:-} ]]; then
-    command -v dbus-run-session >/dev/null || xorg_skip "dbus-run-session is not installed (dbus)"
-    LEVERLAB_TEST_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
 
 case $case_ in
     native-1920x1080)      platform=wayland output=1920x1080 scale=1 ;;
@@ -84,8 +81,7 @@ if [[ $case_ == second-start-* ]]; then
     process_gone "$PROGRAM_PID" && fail "the lab ended with the second start"
 fi
 
-/usr/bin/timeout 60 /usr/bin/python3 "$here/atspiPress.py" "Закрыть" \
-    || fail "\"Закрыть\" could not be pressed over AT-SPI"
+atspi --timeout 60 do 'push button' 'Закрыть' Press || fail "\"Закрыть\" could not be pressed over AT-SPI"
 wait_program_end || fail "the program did not end after \"Закрыть\""
 (( PROGRAM_STATUS == 0 )) || fail "the program ended with status $PROGRAM_STATUS"
 [[ $(output_mode) == "$output" ]] || fail "the output's mode is $(output_mode) afterwards"

@@ -25,7 +25,8 @@ wait_until() {
 }
 
 # xorg_start CONFIG: starts Xorg with the dummy driver from CONFIG on a free
-# display, exports DISPLAY, and stops the server when the script exits.
+# display, exports DISPLAY, and stops the server when the script exits, with
+# the program and every helper process started for it (HELPER_PIDS).
 # Skips the test when no such server can be started here.
 xorg_start() {
     local config=$1
@@ -59,7 +60,7 @@ xorg_ready() {
 
 xorg_stop() {
     local pid
-    for pid in ${PROGRAM_PID:-} ${WM_PID:-} ${MODE_CHANGES_PID:-}; do
+    for pid in ${PROGRAM_PID:-} ${WM_PID:-} ${MODE_CHANGES_PID:-} ${HELPER_PIDS[@]:-}; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done

@@ -205,6 +205,9 @@ TextGrid::TextGrid(QWidget* parent) : QTableWidget(parent)
         for (int col = 0; col < kColumns; ++col)
             setItem(row, col, new QTableWidgetItem);
     setCurrentCell(0, 0);
+    // Not shown yet: no cell takes the focus until the grid is shown, which a
+    // grid on a page collapsed from the start never is.
+    setCellsSelectable(false);
 }
 
 QString TextGrid::cell(int col, int row) const

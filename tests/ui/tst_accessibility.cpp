@@ -124,6 +124,7 @@ private Q_SLOTS:
     void statusAnnounced();
     void verdictAnnounced();
     void tabOrder();
+    void collapsedPagesHidden_data();
     void collapsedPagesHidden();
     void keyboardChangesTold();
     void checkBoxOverItsWholeRectangle();
@@ -532,16 +533,29 @@ void tst_accessibility::tabOrder()
     }
 }
 
+void tst_accessibility::collapsedPagesHidden_data()
+{
+    QTest::addColumn<bool>("openedOnce");
+    QTest::addRow("the page opened and closed again") << true;
+    QTest::addRow("the page never opened") << false;
+}
+
 // While another page is open, nothing of the experiment page reports itself as
 // shown or focusable, down to the table's cells; opened again, it does.
 void tst_accessibility::collapsedPagesHidden()
 {
-    ExperimentWindow w;
-    w.form.showPage(LabWindow::Page::Title);
+    QFETCH(bool, openedOnce);
+    FakeSystem system;
+    LabWindow form(system.services());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (openedOnce)
+        form.showPage(LabWindow::Page::Experiment);
+    form.showPage(LabWindow::Page::Title);
     QList<QAccessibleInterface*> controls;
-    for (QWidget* c : w.form.experimentPage->findChildren<QWidget*>())
+    for (QWidget* c : form.experimentPage->findChildren<QWidget*>())
         controls << accessible(c);
-    QAccessibleInterface* table = accessible(w.form.resultsGrid);
+    QAccessibleInterface* table = accessible(form.resultsGrid);
     // Qt's table always reports the button in the corner of its headers as
     // shown (its headers are hidden here); it names nothing and does nothing.
     for (int i = 0; i < table->childCount(); ++i) {
@@ -553,10 +567,12 @@ void tst_accessibility::collapsedPagesHidden()
         QVERIFY2(c->state().invisible, qPrintable(name));
         QVERIFY2(!c->state().focusable, qPrintable(name));
     }
-    w.form.showPage(LabWindow::Page::Experiment);
-    QVERIFY(!accessible(w.form.checkRow1Button)->state().invisible);
-    QVERIFY(accessible(w.form.checkRow1Button)->state().focusable);
-    QVERIFY(!table->child(table->childCount() - 1)->state().invisible);
+    form.showPage(LabWindow::Page::Experiment);
+    QVERIFY(!accessible(form.checkRow1Button)->state().invisible);
+    QVERIFY(accessible(form.checkRow1Button)->state().focusable);
+    QAccessibleInterface* lastCell = table->child(table->childCount() - 1);
+    QVERIFY(!lastCell->state().invisible);
+    QVERIFY(lastCell->state().focusable);
 }
 
 // A change of the lever made by a key at a hole is told by the hole's own name

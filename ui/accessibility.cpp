@@ -1,5 +1,6 @@
 #include "ui/accessibility.h"
 
+#include "ui/announcer.h"
 #include "ui/widgets.h"
 
 #include <QAccessible>
@@ -129,8 +130,19 @@ private:
     CheckBox* box() const { return static_cast<CheckBox*>(widget()); }
 };
 
+// A notification: its name is what is announced.
+class NoticeAccessible : public QAccessibleWidget
+{
+public:
+    explicit NoticeAccessible(Notice* notice) : QAccessibleWidget(notice, QAccessible::Notification)
+    {
+    }
+};
+
 QAccessibleInterface* makeInterface(const QString& className, QObject* object)
 {
+    if (className == QLatin1String(Notice::staticMetaObject.className()))
+        return new NoticeAccessible(static_cast<Notice*>(object));
     if (className == QLatin1String(CheckBox::staticMetaObject.className()))
         return new CheckBoxAccessible(static_cast<CheckBox*>(object));
     if (className == QLatin1String(TextLabel::staticMetaObject.className()))

@@ -5,6 +5,7 @@
 #include "core/lever/evaluation.h"
 #include "pages/scene.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/focusRing.h"
 #include "ui/keyboardRow.h"
 #include "ui/widgets.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QScopeGuard>
 
 namespace leverlab {
 
@@ -88,6 +90,7 @@ void LabWindow::connectKeyboardRows()
 
     focusRing = new FocusRing(sceneGroup);
     focusRing->setObjectName(QStringLiteral("focusRing"));
+    announcer = new Announcer(this);
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &LabWindow::updateFocusRing);
 }
@@ -116,6 +119,13 @@ bool LabWindow::holeKey(Hole hole, const QKeyEvent& key)
 {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
+    // A change of the lever at the hole is said at once: what hangs there now
+    // and the lever's status, as the hole's name tells it.
+    const std::int32_t before = weightAt(m_lever, hole);
+    const auto told = qScopeGuard([this, hole, before] {
+        if (weightAt(m_lever, hole) != before)
+            announcer->announce(holeTarget(hole)->accessibleName());
+    });
     switch (key.key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:

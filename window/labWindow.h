@@ -20,6 +20,7 @@ class QSocketNotifier;
 
 namespace leverlab {
 
+class Announcer;
 class CalculatorLauncher;
 class FocusRing;
 class KeyboardRow;
@@ -147,6 +148,9 @@ public:
     KeyboardRow* stockWeightRow = nullptr;
     KeyboardRow* holeRow = nullptr;
     FocusRing* focusRing = nullptr;
+    // What a screen reader says at once: a change made by a key at a hole,
+    // the verdict of a checked row.
+    Announcer* announcer = nullptr;
 
     // Checks row 1 or 2 of the table against the lever and writes its verdict.
     void checkRow(int row);

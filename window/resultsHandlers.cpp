@@ -5,6 +5,7 @@
 #include "core/answer/keyFilter.h"
 #include "core/answer/rowVerdict.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/application.h"
 #include "ui/messageBoxes.h"
 #include "ui/textGrid.h"
@@ -96,8 +97,10 @@ void LabWindow::checkRow(int row)
     }
     // The button that was pressed tells the verdict too, so that a screen
     // reader speaks it without the focus moving to the verdict.
-    if (!verdict->text().isEmpty())
+    if (!verdict->text().isEmpty()) {
         updateAccessibleName(button, button->text() + QStringLiteral(". ") + verdict->text());
+        announcer->announce(verdict->text());
+    }
 }
 
 void LabWindow::reset()

@@ -127,6 +127,19 @@ orca_alone() {
     ! pgrep -u "$(id -u)" -x orca >/dev/null
 }
 
+# orca_settle: waits until Orca has worked off the events it was sent (its
+# debug output stands still for a second), at most 30 s. Keys typed faster
+# than it presents them leave it minutes behind otherwise.
+orca_settle() {
+    local size=-1 now limit=$(( $(date +%s) + 30 ))
+    while (( $(date +%s) < limit )); do
+        now=$(stat -c %s "$ORCA_SPEECH")
+        (( now == size )) && return 0
+        size=$now
+        sleep 1
+    done
+}
+
 # orca_mark: from now on, expect_speech hears only what Orca says after this
 # point.
 orca_mark() {

@@ -282,6 +282,7 @@ EOF
     # Row 1 typed and checked: the verdict is said at "Проверить".
     keys Tab Tab Tab ctrl+Home Down Right "${ROW1[@]}" shift+Tab shift+Tab
     expect_atspi "the focus on \"Проверить\"" <<<"focused 'push button#1' 'Проверить'"
+    orca_settle
     orca_mark
     atspi_mark
     keys space
@@ -308,12 +309,15 @@ around() {
 }
 
 # extents_in_window ROLE NAME: "X Y W H" of the object in the window, as
-# AT-SPI gives its extents.
+# AT-SPI gives its extents, in device pixels. Qt 6.4's AT-SPI bridge gives
+# them in Qt's logical pixels, which at a scale other than 1 are the device
+# pixels over the scale: they are multiplied back.
 extents_in_window() {
     local wx wy x y w h
     read -r wx wy _ <<<"$(window_geometry "$LESSON_WINDOW")"
     read -r x y w h <<<"$(atspi extents "$1" "$2")" || fail "no extents of $1 $2"
-    echo "$(( x - wx )) $(( y - wy )) $w $h"
+    awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" -v wx="$wx" -v wy="$wy" -v s="$scale" 'BEGIN {
+        printf "%d %d %d %d", x * s - wx + 0.5, y * s - wy + 0.5, w * s + 0.5, h * s + 0.5 }'
 }
 
 ring() {
@@ -376,8 +380,8 @@ EOF
     while IFS='|' read -r role name box; do
         read -r x y w h <<<"$(extents_in_window "$role" "$name")"
         read -r -a drawn <<<"$box"
-        near "$x" "${drawn[0]}" 1 && near "$y" "${drawn[1]}" 1 && near "$w" "${drawn[2]}" 1 \
-            && near "$h" "${drawn[3]}" 1 \
+        near "$x" "${drawn[0]}" 2 && near "$y" "${drawn[1]}" 2 && near "$w" "${drawn[2]}" 2 \
+            && near "$h" "${drawn[3]}" 2 \
             || fail "the extents of $name, ($x,$y) ${w}x$h in the window, are not where it is drawn at scale $scale: ($box)"
     done <<EOF
 push button|Гиря 1 Н|$stock1

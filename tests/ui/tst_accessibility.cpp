@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <private/qguiapplication_p.h>
@@ -485,8 +486,22 @@ void tst_accessibility::statusAnnounced()
         QCOMPARE(nameChanges(), QStringList{});
 }
 
-// The verdict of a check is announced like the status; a check that ends in a
-// message box leaves the verdict, and the event log, alone.
+// The names shown as notices since the last clear: what screen readers say at
+// once.
+QStringList notices()
+{
+    QStringList out;
+    for (const RecordedEvent& e : g_events) {
+        if (e.type == QAccessible::ObjectShow &&
+            QAccessible::queryAccessibleInterface(e.object)->role() == QAccessible::Notification)
+            out << e.name;
+    }
+    return out;
+}
+
+// The verdict of a check is announced like the status, and said at once as a
+// notice, each time the row is checked; a check that ends in a message box
+// leaves the verdict, and the event log, alone.
 void tst_accessibility::verdictAnnounced()
 {
     ExperimentWindow w;
@@ -497,16 +512,22 @@ void tst_accessibility::verdictAnnounced()
         w.form.resultsGrid->setCell(col, 1, row[col - 1]);
     g_events.clear();
     ExperimentWindow::click(w.form.checkRow1Button);
-    QCOMPARE(nameChanges(), (QStringList{QStringLiteral("row1Verdict: Верно!"),
-                                         QStringLiteral("checkRow1Button: Проверить. Верно!")}));
+    QCOMPARE(nameChanges().filter(QRegularExpression(QStringLiteral("^(?!notice)"))),
+             (QStringList{QStringLiteral("row1Verdict: Верно!"),
+                          QStringLiteral("checkRow1Button: Проверить. Верно!")}));
+    QCOMPARE(notices(), QStringList{QStringLiteral("Верно!")});
 
     g_events.clear();
     ExperimentWindow::click(w.form.checkRow1Button);
-    QCOMPARE(nameChanges(), QStringList{});
+    QCOMPARE(nameChanges().filter(QRegularExpression(QStringLiteral("^(?!notice)"))),
+             QStringList{});
+    QCOMPARE(notices(), QStringList{QStringLiteral("Верно!")});
 
+    g_events.clear();
     ExperimentWindow::click(w.form.checkRow2Button);
     QCOMPARE(w.system.boxes.messages, QStringList{QStringLiteral("Заполните все поля!")});
     QCOMPARE(nameChanges(), QStringList{});
+    QCOMPARE(notices(), QStringList{});
 }
 
 // The window's tab chain, with the experiment page open, as laid out: the row
@@ -601,11 +622,13 @@ void tst_accessibility::keyboardChangesTold()
     // Holes without the focus keep their short names.
     QCOMPARE(nameOf(w.form.holeTarget(Hole::L3)), QStringLiteral("Отверстие L3, висит гиря 2 Н"));
 
+    QCOMPARE(notices(), QStringList{QStringLiteral("Отверстие P2, пусто. Рычаг не уравновешен")});
     // A key that does nothing tells nothing.
     g_events.clear();
     QTest::keyClick(w.form.holeTarget(Hole::P2), Qt::Key_Delete);
     QTest::keyClick(w.form.holeTarget(Hole::P2), Qt::Key_Space);
     QCOMPARE(nameChanges(), QStringList{});
+    QCOMPARE(notices(), QStringList{});
 
     // "Проверить" pressed from the keyboard tells its verdict through its name;
     // "Сброс" takes the verdict back.

@@ -117,9 +117,13 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for dep in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 libxrandr2; do
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 libxrandr2 libwayland-client0; do
     [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "Depends lacks $dep"
 done
+# Qt's Wayland plugin, so that a Wayland session runs the lab natively.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+[[ ", $recommends," == *", qt6-wayland"[\ ,]* ]] || fail "Recommends lacks qt6-wayland"
 
 step "lintian"
 lintian --pedantic --display-info --display-experimental --tag-display-limit 0 --fail-on error,warning "$deb" ||
@@ -156,11 +160,14 @@ requires=$(rpm -qpR "$rpm_file" 2>/dev/null)
 echo "$requires" | sed 's/^/Requires: /'
 sonames=$(echo "$requires" | sed 's/(64bit)$//' | grep -E '^[^ (]+\.so[.0-9]*\(\)$' | sed 's/()$//' | sort)
 same_list "the RPM package's libraries" "$(printf '%s\n' libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 \
-    libX11.so.6 libXrandr.so.2 libc.so.6 libgcc_s.so.1 libm.so.6 libstdc++.so.6 | sort)" "$sonames"
+    libX11.so.6 libXrandr.so.2 libc.so.6 libgcc_s.so.1 libm.so.6 libstdc++.so.6 \
+    libwayland-client.so.0 | sort)" "$sonames"
 other=$(echo "$requires" | sed 's/(64bit)$//' |
     grep -Ev '^[^ (]+\.so[.0-9]*\([^)]*\)$|^rpmlib\(|^rtld\(GNU_HASH\)$|^font\(liberationsans\)$' || true)
 [ -z "$other" ] || fail "the RPM package requires more: $other"
 echo "$requires" | grep -qx 'font(liberationsans)' || fail "the RPM package does not require the font"
+rpm -qp --recommends "$rpm_file" 2>/dev/null | grep -q 'qt6-wayland' ||
+    fail "the RPM package does not recommend Qt's Wayland plugin"
 
 step "install"
 (cd "$build_dir" && DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q ./"$(basename "$deb")")

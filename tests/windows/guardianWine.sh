@@ -29,7 +29,7 @@ readonly NAME=$(basename "$exe")
 PROGRAM_STDERR=$XORG_DIR/stderr
 
 # start_lab: the program started as from the desktop; PROGRAM_PID is the
-# Linux process that runs it.
+# Linux process that runs it (the one its X windows name as theirs).
 start_lab() {
     "$WINE" "$exe" >"$XORG_DIR/stdout" 2>>"$PROGRAM_STDERR" &
     PROGRAM_PID=$!
@@ -52,22 +52,56 @@ no_lab_process() {
     [[ -z $(lab_processes) ]]
 }
 
+# program_x_windows: a line for every X window of the program's processes,
+# wherever it is in the tree: its id, title, class, geometry and process.
+program_x_windows() {
+    local id line
+    xwininfo -root -tree 2>/dev/null | grep -F "(\"$NAME\" " | sed 's/^ *//' \
+        | while read -r id line; do
+              echo "$id $line pid $(xprop -id "$id" _NET_WM_PID 2>/dev/null | sed -n 's/.* = //p')"
+          done
+}
+
+no_program_x_window() {
+    [[ -z $(program_x_windows) ]]
+}
+
+# lab_window: the id of the window of the lab started last (PROGRAM_PID),
+# once it is shown. A lab that has just ended may still have its window on
+# the screen with the same title: the X server removes it when it has taken
+# notice of the closed connection.
+lab_window() {
+    wait_until 30 _lab_window_once || return 1
+    echo "$_LAB_WINDOW"
+}
+
+_lab_window_once() {
+    _LAB_WINDOW=$(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" \
+                      --name "Проверка правила равновесия рычага" 2>/dev/null | head -n1)
+    [[ -n $_LAB_WINDOW ]]
+}
+
 # running_lab: starts the program and waits until it runs with its guardian
 # in the lab's mode.
 running_lab() {
     start_lab
-    window=$(program_window) || fail "no window of the program appeared"
+    window=$(lab_window) || fail "no window of the program appeared"
     wait_until 30 mode_is 1600x900 || fail "while running: mode $(primary_mode), not 1600x900"
     wait_until 30 has_guardian || fail "no guardian runs beside the program: $(lab_processes)"
 }
 
-# back_after WHAT: waits for the display to be 1920x1080 again, and for every
-# process of the program to have ended.
+# back_after STARTED WHAT: waits for the display to be 1920x1080 again, and for
+# the program to have ended: its processes gone from Wine's list, the lab's
+# Linux process ended and no X window of the program left, so that the next
+# start begins on an empty screen.
 back_after() {
     local started=$1
     wait_until 10 mode_is 1920x1080 || fail "$2: the display is at $(primary_mode)"
     local back=$(now_ms)
     wait_until 30 no_lab_process || fail "$2: processes of the program remain: $(lab_processes)"
+    [[ -z $PROGRAM_PID ]] || wait_until 30 process_gone "$PROGRAM_PID" \
+        || fail "$2: the lab's Linux process runs on"
+    wait_until 30 no_program_x_window || fail "$2: X windows of the program remain:"$'\n'"$(program_x_windows)"
     echo "$2: the display at 1920x1080 $(( back - started )) ms after the end began"
 }
 

@@ -71,7 +71,7 @@ no_program_x_window() {
 program_linux_processes() {
     local pid
     for pid in $(ps -eo pid=,comm= | awk -v name="$NAME" '$2 == name { print $1 }'); do
-        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+        if tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
             ps -o pid=,stat=,args= -p "$pid" || true
         fi
     done

@@ -136,8 +136,8 @@ set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
 # program's own places, and the debugging symbols are not shipped. Qt's
 # Wayland platform plugin is recommended, as in the Debian package, by the
 # package that carries it on Fedora (qt6-qtwayland) or openSUSE (qt6-wayland);
-# CPack has no field for weak dependencies, so the tag goes into the spec's
-# preamble here.
+# CPack has no field for weak dependencies, so the tag goes into the RPM
+# package's preamble here.
 set(CPACK_RPM_SPEC_MORE_DEFINE
     "%define _build_id_links none\nRecommends: (qt6-qtwayland%{?_isa} or qt6-wayland%{?_isa})")
 # rpmbuild finds the libraries by their sonames; the font is named by the

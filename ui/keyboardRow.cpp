@@ -46,6 +46,9 @@ bool KeyboardRow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
+    // A key with Ctrl, Alt or Meta is a shortcut, not the row's.
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
     const int last = static_cast<int>(m_members.size()) - 1;
     int to = -1;
     switch (key.key()) {
@@ -64,8 +67,6 @@ bool KeyboardRow::eventFilter(QObject* watched, QEvent* event)
     default:
         return onKey && onKey(i, key);
     }
-    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
     if (to != i)
         focusMember(to);
     return true;

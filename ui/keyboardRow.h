@@ -28,7 +28,8 @@ public:
     // Makes member i the row's tab stop and moves the keyboard focus to it.
     void focusMember(int i);
 
-    // A key pressed on member i that does not move within the row: returns
+    // A key pressed on member i that does not move within the row (and has no
+    // Ctrl, Alt or Meta with it): returns
     // whether the key did something (otherwise it goes on to the member, and
     // on up to its parents, as usual).
     std::function<bool(int i, const QKeyEvent& key)> onKey;

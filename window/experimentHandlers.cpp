@@ -97,8 +97,6 @@ void LabWindow::connectKeyboardRows()
 
 bool LabWindow::stockWeightKey(int newtons, const QKeyEvent& key)
 {
-    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
     switch (key.key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -117,8 +115,6 @@ bool LabWindow::stockWeightKey(int newtons, const QKeyEvent& key)
 
 bool LabWindow::holeKey(Hole hole, const QKeyEvent& key)
 {
-    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
     // A change of the lever at the hole is said at once: what hangs there now
     // and the lever's status, as the hole's name tells it.
     const std::int32_t before = weightAt(m_lever, hole);

@@ -22,9 +22,4 @@ void Announcer::announce(const QString& text)
     m_notice->show();
 }
 
-QString Announcer::lastAnnouncement() const
-{
-    return m_notice ? m_notice->accessibleName() : QString();
-}
-
 } // namespace leverlab

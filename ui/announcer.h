@@ -26,8 +26,6 @@ public:
     explicit Announcer(QWidget* window);
 
     void announce(const QString& text);
-    // The text of the last announcement; empty before the first.
-    QString lastAnnouncement() const;
 
 private:
     QWidget* m_window;

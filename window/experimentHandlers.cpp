@@ -249,8 +249,7 @@ void LabWindow::evaluate()
         describeHole(holeTarget(h), hangingWeight(h), h, weightAt(m_lever, h),
                      holeTarget(h)->hasFocus() ? statusLabel->text() : QString());
     }
-    if (focusRing)
-        updateFocusRing();
+    updateFocusRing();
 }
 
 void LabWindow::drawScene()

@@ -10,7 +10,7 @@
 # Skipped (77) when there is no MSI (made by cpack). Needs: msitools.
 set -euo pipefail
 msi=$1
-zip=$(realpath "$2")
+zip=$(realpath -m "$2")
 older=$3
 version=$4
 older_version=$5

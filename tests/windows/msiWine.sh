@@ -18,9 +18,9 @@ realwindow=$windows/../realwindow
 source "$realwindow/xorg.sh"
 source "$windows/wine.sh"
 mode=$1
-msi=$(realpath "$2")
-zip=$(realpath "$3")
-older=${4:+$(realpath "$4")}
+msi=$(realpath -m "$2")
+zip=$(realpath -m "$3")
+older=${4:+$(realpath -m "$4")}
 readonly NAME='Равновесие рычага'
 readonly PUBLISHER='The Leverlab developers'
 readonly UNINSTALL='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'

@@ -12,7 +12,8 @@
 // itself) and, where it tells them, the bounds of a window's size.
 #include "platform/startupScale.h"
 
-#include "xdg-shell-client-protocol.h"
+// The glue of xdg-shell, made in the build folder by wayland-scanner.
+#include <xdg-shell-client-protocol.h>
 
 #include <poll.h>
 #include <wayland-client.h>
@@ -119,13 +120,9 @@ const xdg_wm_base_listener kShellListener = {ping};
 
 void toplevelConfigure(void* data, xdg_toplevel*, int32_t width, int32_t height, wl_array* states)
 {
-    bool maximised = false;
-    for (const auto* state = static_cast<const uint32_t*>(states->data);
-         reinterpret_cast<const char*>(state) <
-         static_cast<const char*>(states->data) + states->size;
-         ++state)
-        maximised = maximised || *state == XDG_TOPLEVEL_STATE_MAXIMIZED;
-    if (maximised && width > 0 && height > 0)
+    const auto* first = static_cast<const uint32_t*>(states->data);
+    const auto* end = first + states->size / sizeof(uint32_t);
+    if (std::find(first, end, XDG_TOPLEVEL_STATE_MAXIMIZED) != end && width > 0 && height > 0)
         static_cast<Room*>(data)->maximised = {width, height};
 }
 
@@ -149,35 +146,27 @@ void surfaceConfigure(void* data, xdg_surface*, uint32_t)
 
 const xdg_surface_listener kSurfaceListener = {surfaceConfigure};
 
-// Dispatches the compositor's events until the window is configured or the
-// time is up; false where the connection failed.
-bool dispatchUntilConfigured(wl_display* display, const Room& room,
+// Dispatches the compositor's events until the window is configured, the
+// time is up or the connection fails.
+void dispatchUntilConfigured(wl_display* display, const Room& room,
                              std::chrono::milliseconds patience)
 {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!room.configured) {
-        if (wl_display_dispatch_pending(display) < 0)
-            return false;
-        if (room.configured)
-            break;
         while (wl_display_prepare_read(display) != 0)
-            if (wl_display_dispatch_pending(display) < 0)
-                return false;
-        if (wl_display_flush(display) < 0) {
-            wl_display_cancel_read(display);
-            return false;
-        }
+            if (wl_display_dispatch_pending(display) < 0 || room.configured)
+                return;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         pollfd ready{wl_display_get_fd(display), POLLIN, 0};
-        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+        if (wl_display_flush(display) < 0 || left.count() <= 0 ||
+            poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
             wl_display_cancel_read(display);
-            return true;
+            return;
         }
-        if (wl_display_read_events(display) < 0)
-            return false;
+        if (wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0)
+            return;
     }
-    return true;
 }
 
 // The room a window gets: the maximised size where the compositor maximises

@@ -79,6 +79,9 @@ LabWindow::LabWindow(const Services& services, QWidget* parent)
     savedScreenHeight = static_cast<std::uint16_t>(screen.height);
     requestDisplayMode(*m_services.display, kLabModeWidth, kLabModeHeight);
     setOuterSize(kOuterWidth, kOuterHeight);
+    // Made where it belongs: the X window manager of a Wayland compositor
+    // places a window made at the screen's corner by rules of its own.
+    placeCentred();
     showPage(Page::Title);
     setupTable();
     evaluate();
@@ -213,6 +216,11 @@ void LabWindow::showEvent(QShowEvent* e)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
+    placeCentred();
+}
+
+void LabWindow::placeCentred()
+{
     // The display reports device pixels; the window is placed in logical ones.
     const ScreenSize screen = m_services.display->primarySize();
     const Point at = centredPosition(screen.width, screen.height, devicePixelRatioF(), kOuterWidth,

@@ -189,6 +189,8 @@ private:
     QMargins outerFrame() const;
     void setOuterSize(int width, int height);
     void moveOuterFrameTo(QPoint at);
+    // Asks for the centred place, unless maximised.
+    void placeCentred();
     void allowForFrame();
 
     void bindControls();

@@ -70,11 +70,14 @@ public:
         return s;
     }
 
+    // Press first, as the image's own action; the focus action of a picture
+    // that takes the focus after it, for assistive technology's "focus this".
     QStringList actionNames() const override
     {
+        QStringList names = QAccessibleWidget::actionNames();
         if (pressable())
-            return {pressAction()};
-        return QAccessibleWidget::actionNames();
+            names.prepend(pressAction());
+        return names;
     }
 
     // Pressing does what a click does, and only where a click could reach.

@@ -164,6 +164,22 @@ QHash<QString, QWidget*> buildLayout(QWidget* window, std::initializer_list<Layo
     return byName;
 }
 
+namespace {
+
+constexpr char kPassedOverByTab[] = "passedOverByTab";
+
+} // namespace
+
+void setPassedOverByTab(QWidget* w, bool passedOver)
+{
+    w->setProperty(kPassedOverByTab, passedOver);
+}
+
+bool isPassedOverByTab(const QWidget* w)
+{
+    return w->property(kPassedOverByTab).toBool();
+}
+
 QWidget* nextTabStop(QWidget* window, QWidget* from, bool forward)
 {
     QWidget* start = from ? from : window;
@@ -173,7 +189,8 @@ QWidget* nextTabStop(QWidget* window, QWidget* from, bool forward)
         if (!w || w == start)
             return nullptr;
         if (w != window && w->window() == window && (w->focusPolicy() & Qt::TabFocus) &&
-            w->isVisibleTo(window) && w->isEnabled() && !onCollapsedPage(w))
+            !isPassedOverByTab(w) && w->isVisibleTo(window) && w->isEnabled() &&
+            !onCollapsedPage(w))
             return w;
     }
 }

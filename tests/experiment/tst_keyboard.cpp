@@ -6,6 +6,7 @@
 #include "ui/focusRing.h"
 #include "ui/keyboardRow.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 
 using namespace leverlab;
@@ -14,19 +15,28 @@ using namespace leverlab::test;
 namespace {
 
 // Keys by name, as a sequence such as "Tab Right Space": Tab, Backtab, Left,
-// Right, Home, End, Space, Enter, Del, Bksp, Esc and the digits 1 to 4, each
-// pressed on whatever has the focus.
+// Right, Down, Home, End, Space, Enter, Del, Bksp, Esc, F2, the point and the
+// digits 1 to 4, each pressed on whatever has the focus.
 void pressKeys(LabWindow& form, const QString& keys)
 {
-    static const QHash<QString, Qt::Key> named = {
-        {"Tab", Qt::Key_Tab},     {"Backtab", Qt::Key_Backtab},
-        {"Left", Qt::Key_Left},   {"Right", Qt::Key_Right},
-        {"Home", Qt::Key_Home},   {"End", Qt::Key_End},
-        {"Space", Qt::Key_Space}, {"Enter", Qt::Key_Return},
-        {"Del", Qt::Key_Delete},  {"Bksp", Qt::Key_Backspace},
-        {"Esc", Qt::Key_Escape},  {"1", Qt::Key_1},
-        {"2", Qt::Key_2},         {"3", Qt::Key_3},
-        {"4", Qt::Key_4}};
+    static const QHash<QString, Qt::Key> named = {{"Tab", Qt::Key_Tab},
+                                                  {"Backtab", Qt::Key_Backtab},
+                                                  {"Left", Qt::Key_Left},
+                                                  {"Right", Qt::Key_Right},
+                                                  {"Down", Qt::Key_Down},
+                                                  {"Home", Qt::Key_Home},
+                                                  {"End", Qt::Key_End},
+                                                  {"Space", Qt::Key_Space},
+                                                  {"Enter", Qt::Key_Return},
+                                                  {"Del", Qt::Key_Delete},
+                                                  {"Bksp", Qt::Key_Backspace},
+                                                  {"Esc", Qt::Key_Escape},
+                                                  {"F2", Qt::Key_F2},
+                                                  {".", Qt::Key_Period},
+                                                  {"1", Qt::Key_1},
+                                                  {"2", Qt::Key_2},
+                                                  {"3", Qt::Key_3},
+                                                  {"4", Qt::Key_4}};
     for (const QString& k : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (!named.contains(k))
             qFatal("no key %s", qPrintable(k));
@@ -67,6 +77,8 @@ private Q_SLOTS:
     void mouseAndKeysTogether();
     void focusFollowsTheTilt();
     void focusRing();
+    void focusActionOnAMember_data();
+    void focusActionOnAMember();
     void focusRingPixels();
     void collapsedPageTakesNoKeys();
 };
@@ -223,6 +235,57 @@ void tst_keyboard::focusRing()
     mouse.hangAll(only({{Hole::L3, 2}, {Hole::P2, 3}}));
     mouse.takeOff(Hole::L3);
     QVERIFY(!mouse->focusRing->isVisible());
+}
+
+void tst_keyboard::focusActionOnAMember_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("after");  // the next tab stop
+    QTest::addColumn<QString>("before"); // the one before it
+    QTest::addRow("stock weight 3 N") << "stockWeight3"
+                                      << "holeTargetL4"
+                                      << "closeButton";
+    QTest::addRow("stock weight 1 N, the row's first") << "stockWeight1"
+                                                       << "holeTargetL4"
+                                                       << "closeButton";
+    QTest::addRow("hole P2") << "holeTargetP2"
+                             << "checkRow1Button"
+                             << "stockWeight1";
+    QTest::addRow("hole P4, the row's last") << "holeTargetP4"
+                                             << "checkRow1Button"
+                                             << "stockWeight1";
+}
+
+// Assistive technology's focus action ("focus this") on any member of a row,
+// even after a click: the member has the focus and is the row's current one,
+// the ring surrounds it as after a key, and Tab and Shift+Tab leave the row in
+// one step and come back to it.
+void tst_keyboard::focusActionOnAMember()
+{
+    QFETCH(QString, member);
+    QFETCH(QString, after);
+    QFETCH(QString, before);
+
+    KeyboardWindow w;
+    w.clickHole(Hole::L1); // nothing picked up: the click does nothing but end keyboard use
+    auto* target = w->findChild<PictureBox*>(member);
+    QVERIFY(target);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(target);
+    QVERIFY(iface->state().focusable);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(focusedName(), member);
+    KeyboardRow* row = w->stockWeightRow->indexOf(target) >= 0 ? w->stockWeightRow : w->holeRow;
+    QCOMPARE(row->currentMember(), target);
+    QVERIFY(w->focusRing->isVisible());
+    QCOMPARE(w->focusRing->geometry(), target->geometry().adjusted(-4, -4, 4, 4));
+    w.press("Tab");
+    QCOMPARE(focusedName(), after);
+    w.press("Backtab");
+    QCOMPARE(focusedName(), member);
+    w.press("Backtab");
+    QCOMPARE(focusedName(), before);
+    w.press("Tab");
+    QCOMPARE(focusedName(), member);
 }
 
 // The ring's two lines, light outside and dark inside, each two pixels wide,

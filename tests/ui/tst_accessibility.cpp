@@ -534,7 +534,8 @@ void tst_accessibility::verdictAnnounced()
 
 // The window's tab chain, with the experiment page open, as laid out: the row
 // of stock weights and the row of holes are one stop each, in the scene
-// group's place; no other image and no label takes the focus.
+// group's place; every member of the two rows reports itself focusable and
+// offers the focus action, and no other image and no label takes the focus.
 void tst_accessibility::tabOrder()
 {
     ExperimentWindow w;
@@ -549,10 +550,20 @@ void tst_accessibility::tabOrder()
                                  "titlePageButton", "closeButton", "stockWeight1", "holeTargetL4",
                                  "checkRow1Button", "resetButton", "resultsGrid", "checkRow2Button",
                                  "armsCheckBox", "procedurePageButton"}));
+    const QString setFocus = QAccessibleActionInterface::setFocusAction();
+    std::vector<QWidget*> members(w.form.stockWeights.begin(), w.form.stockWeights.end());
+    members.insert(members.end(), w.form.holeTargets.begin(), w.form.holeTargets.end());
+    for (QWidget* c : members) {
+        QVERIFY2(accessible(c)->state().focusable, qPrintable(c->objectName()));
+        QVERIFY2(accessible(c)->actionInterface()->actionNames().contains(setFocus),
+                 qPrintable(c->objectName()));
+    }
     for (QWidget* c : w.form.findChildren<QWidget*>()) {
         if ((qobject_cast<PictureBox*>(c) || qobject_cast<TextLabel*>(c)) &&
-            c != w.form.stockWeight(1) && c != w.form.holeTarget(Hole::L4))
+            std::find(members.begin(), members.end(), c) == members.end()) {
             QCOMPARE(c->focusPolicy(), Qt::NoFocus);
+            QVERIFY2(!accessible(c)->state().focusable, qPrintable(c->objectName()));
+        }
     }
 }
 

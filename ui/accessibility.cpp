@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QFocusEvent>
 
 namespace leverlab {
 
@@ -81,12 +83,18 @@ public:
     }
 
     // Pressing does what a click does, and only where a click could reach.
+    // The focus action on the picture that has the focus already gives it
+    // once more, so that whoever follows the focus (the ring) learns of it.
     void doAction(const QString& action) override
     {
-        if (action == pressAction() && pressable())
+        if (action == pressAction() && pressable()) {
             Q_EMIT image()->clicked();
-        else
+        } else if (action == setFocusAction() && image()->hasFocus()) {
+            QFocusEvent again(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(image(), &again);
+        } else {
             QAccessibleWidget::doAction(action);
+        }
     }
 
 private:

@@ -39,7 +39,8 @@ public:
 
 Q_SIGNALS:
     // Member i was given the focus neither by a key of the row nor by Tab:
-    // by assistive technology's focus action, and it is now the current one.
+    // by assistive technology's focus action (also on the member that has
+    // the focus already), and it is now the current one.
     void grabbed(int i);
 
 protected:

@@ -95,7 +95,10 @@ void LabWindow::connectKeyboardRows()
     // Assistive technology that gives a member the focus stands in for the
     // keyboard: the ring shows where it put the focus, as after a key.
     for (KeyboardRow* row : {stockWeightRow, holeRow})
-        connect(row, &KeyboardRow::grabbed, this, [this] { m_keyboardInUse = true; });
+        connect(row, &KeyboardRow::grabbed, this, [this] {
+            m_keyboardInUse = true;
+            updateFocusRing();
+        });
     connect(qApp, &QApplication::focusChanged, this, &LabWindow::updateFocusRing);
 }
 

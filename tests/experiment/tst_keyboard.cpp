@@ -239,21 +239,30 @@ void tst_keyboard::focusRing()
 
 void tst_keyboard::focusActionOnAMember_data()
 {
+    QTest::addColumn<QString>("keys"); // before the click
     QTest::addColumn<QString>("member");
     QTest::addColumn<QString>("after");  // the next tab stop
     QTest::addColumn<QString>("before"); // the one before it
-    QTest::addRow("stock weight 3 N") << "stockWeight3"
+    QTest::addRow("stock weight 3 N") << ""
+                                      << "stockWeight3"
                                       << "holeTargetL4"
                                       << "closeButton";
-    QTest::addRow("stock weight 1 N, the row's first") << "stockWeight1"
+    QTest::addRow("stock weight 1 N, the row's first") << ""
+                                                       << "stockWeight1"
                                                        << "holeTargetL4"
                                                        << "closeButton";
-    QTest::addRow("hole P2") << "holeTargetP2"
+    QTest::addRow("hole P2") << ""
+                             << "holeTargetP2"
                              << "checkRow1Button"
                              << "stockWeight1";
-    QTest::addRow("hole P4, the row's last") << "holeTargetP4"
+    QTest::addRow("hole P4, the row's last") << ""
+                                             << "holeTargetP4"
                                              << "checkRow1Button"
                                              << "stockWeight1";
+    QTest::addRow("hole L3, which has the focus already") << "Tab Tab Right"
+                                                          << "holeTargetL3"
+                                                          << "checkRow1Button"
+                                                          << "stockWeight1";
 }
 
 // Assistive technology's focus action ("focus this") on any member of a row,
@@ -262,12 +271,15 @@ void tst_keyboard::focusActionOnAMember_data()
 // one step and come back to it.
 void tst_keyboard::focusActionOnAMember()
 {
+    QFETCH(QString, keys);
     QFETCH(QString, member);
     QFETCH(QString, after);
     QFETCH(QString, before);
 
     KeyboardWindow w;
+    w.press(keys);
     w.clickHole(Hole::L1); // nothing picked up: the click does nothing but end keyboard use
+    QVERIFY(!w->focusRing->isVisible());
     auto* target = w->findChild<PictureBox*>(member);
     QVERIFY(target);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(target);

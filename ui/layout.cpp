@@ -168,6 +168,18 @@ namespace {
 
 constexpr char kPassedOverByTab[] = "passedOverByTab";
 
+// The outermost control in the tab order that holds w (a cell's editor: the
+// grid), or w itself.
+QWidget* enclosingTabStop(QWidget* window, QWidget* w)
+{
+    QWidget* stop = w;
+    for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (p->focusPolicy() & Qt::TabFocus)
+            stop = p;
+    }
+    return stop;
+}
+
 } // namespace
 
 void setPassedOverByTab(QWidget* w, bool passedOver)
@@ -182,7 +194,7 @@ bool isPassedOverByTab(const QWidget* w)
 
 QWidget* nextTabStop(QWidget* window, QWidget* from, bool forward)
 {
-    QWidget* start = from ? from : window;
+    QWidget* start = from ? enclosingTabStop(window, from) : window;
     QWidget* w = start;
     for (;;) {
         w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
@@ -190,7 +202,7 @@ QWidget* nextTabStop(QWidget* window, QWidget* from, bool forward)
             return nullptr;
         if (w != window && w->window() == window && (w->focusPolicy() & Qt::TabFocus) &&
             !isPassedOverByTab(w) && w->isVisibleTo(window) && w->isEnabled() &&
-            !onCollapsedPage(w))
+            !onCollapsedPage(w) && enclosingTabStop(window, w) == w)
             return w;
     }
 }

@@ -5,6 +5,7 @@
 #include "tests/experiment/experimentWindow.h"
 #include "ui/focusRing.h"
 #include "ui/keyboardRow.h"
+#include "ui/textGrid.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void focusActionOnAMember_data();
     void focusActionOnAMember();
     void focusRingPixels();
+    void tabLeavesTheTable_data();
+    void tabLeavesTheTable();
     void collapsedPageTakesNoKeys();
 };
 
@@ -332,6 +335,60 @@ void tst_keyboard::focusRingPixels()
             if (!outer.contains(x, y))
                 QVERIFY2(after.pixel(x, y) == hung.pixel(x, y),
                          qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+}
+
+void tst_keyboard::tabLeavesTheTable_data()
+{
+    QTest::addColumn<QString>("keys"); // in the table, from its cell [0, 0]
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<QString>("text"); // then in the current cell
+    QTest::addColumn<QString>("focus");
+    const QString f1 = QStringLiteral("Down Right");
+    QTest::addRow("Tab from a cell") << f1 << true << ""
+                                     << "checkRow2Button";
+    QTest::addRow("Shift+Tab from a cell") << f1 << false << ""
+                                           << "resetButton";
+    QTest::addRow("Tab while typing") << f1 + " 2 . 4" << true << "2,4"
+                                      << "checkRow2Button";
+    QTest::addRow("Shift+Tab while typing") << f1 + " 2 . 4" << false << "2,4"
+                                            << "resetButton";
+    QTest::addRow("Tab after Enter in the editor") << f1 + " 3 Enter" << true << "3"
+                                                   << "checkRow2Button";
+    QTest::addRow("Tab after a move to the next cell while typing")
+        << f1 + " 1 Right 2" << true << "2"
+        << "checkRow2Button";
+    QTest::addRow("Tab from an editor opened with F2") << "F2" << true << "N опыта"
+                                                       << "checkRow2Button";
+    QTest::addRow("Shift+Tab after Escape") << f1 + " 4 Esc" << false << "4"
+                                            << "resetButton";
+}
+
+// Tab and Shift+Tab leave the table in one key from wherever the pupil is in
+// it, editing or not; the text typed stays in its cell, and the table, come
+// back to, is on the same cell with no editor open.
+void tst_keyboard::tabLeavesTheTable()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, forward);
+    QFETCH(QString, text);
+    QFETCH(QString, focus);
+
+    KeyboardWindow w;
+    w.press("Tab Tab Tab Tab Tab");
+    TextGrid* grid = w->resultsGrid;
+    QCOMPARE(QApplication::focusWidget(), grid);
+    w.press(keys);
+    const int col = grid->currentColumn();
+    const int row = grid->currentRow();
+    w.press(forward ? "Tab" : "Backtab");
+    QCOMPARE(focusedName(), focus);
+    QVERIFY(!grid->isEditing());
+    QCOMPARE(grid->cell(col, row), text);
+    w.press(forward ? "Backtab" : "Tab");
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(grid->currentColumn(), col);
+    QCOMPARE(grid->currentRow(), row);
+    QVERIFY(!grid->isEditing());
 }
 
 // A collapsed experiment page takes no focus and no keys: Tab passes from

@@ -58,8 +58,9 @@ step() {
 # and the focused hole after a change, with the lever's status.
 readonly BALANCED="Рычаг находится в равновесии" UNBALANCED="Рычаг не уравновешен"
 hole() { echo "'Отверстие $1, ${2:-пусто}${3:+. $3}'"; }
-# The keys of row 1, right, from its F1 cell: F1 2, L1 0.3, F2 3, L2 0.2, M1 0.6, M2 0.6.
-readonly ROW1=(2 Tab 0 period 3 Tab 3 Tab 0 period 2 Tab 0 period 6 Tab 0 period 6 Return Escape)
+# The keys of row 1, right, from its F1 cell: F1 2, L1 0.3, F2 3, L2 0.2, M1 0.6,
+# M2 0.6, and Enter, which does nothing; M2's editor stays open.
+readonly ROW1=(2 Right 0 period 3 Right 3 Right 0 period 2 Right 0 period 6 Right 0 period 6 Return)
 
 # hidden_experiment: the experiment page's controls while another page is
 # shown, none of them showing or focusable.
@@ -193,7 +194,8 @@ EOF
     # Row 1 right, typed with the point key, which the table turns into the
     # regional comma. Ctrl+Home leads to the table's first cell, the heading
     # of the numbers, Down and Right on to F1 of row 1; typing opens a cell's
-    # editor, Tab and Enter save it and open the next one, Escape closes that.
+    # editor, Right at the end of its text saves it and goes on to the next
+    # cell, and Tab and Shift+Tab leave the table from the editor too.
     step "Shift+Tab twice to the table" shift+Tab shift+Tab \
         <<<"focused table 'Таблица результатов'"
     step "row 1 typed" ctrl+Home Down Right "${ROW1[@]}" <<EOF
@@ -202,8 +204,10 @@ count 'table cell' '0,2' == 1
 count 'table cell' '0,6' == 2
 count 'table cell' '*.*' == 0
 EOF
-    step "Shift+Tab twice to \"Проверить\" of row 1" shift+Tab shift+Tab \
-        <<<"focused 'push button#1' 'Проверить'"
+    step "Shift+Tab from M2's editor, twice, to \"Проверить\" of row 1" shift+Tab shift+Tab <<EOF
+focused 'push button#1' 'Проверить'
+count 'table cell' '0,6' == 2
+EOF
     step "row 1 checked with Space: right" space <<EOF
 name-event 'push button' 'Проверить. Верно!'
 no-focus-event
@@ -213,12 +217,15 @@ states label 'Верно!' +showing
 EOF
     # Row 2 with the wrong M2.
     step "Tab twice to the table" Tab Tab <<<"focused table 'Таблица результатов'"
-    step "row 2 typed" ctrl+Home Down Down Right 2 Tab 0 period 3 Tab 3 Tab 0 period 2 Tab 0 period 6 Tab \
-        0 period 5 Return Escape <<EOF
+    step "row 2 typed" ctrl+Home Down Down Right 2 Right 0 period 3 Right 3 Right 0 period 2 Right \
+        0 period 6 Right 0 period 5 <<EOF
 count 'table cell' '0,3' == 2
 count 'table cell' '0,5' == 1
 EOF
-    step "Tab to \"Проверить\" of row 2" Tab <<<"focused 'push button#2' 'Проверить*'"
+    step "Tab from M2's editor to \"Проверить\" of row 2 in one key" Tab <<EOF
+focused 'push button#2' 'Проверить*'
+count 'table cell' '0,5' == 1
+EOF
     step "row 2 checked with Space: wrong" space <<EOF
 name-event 'push button' 'Проверить. Неверно!'
 no-focus-event

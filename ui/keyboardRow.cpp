@@ -49,8 +49,9 @@ bool KeyboardRow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         if (i != m_current)
             makeTabStop(i);
-        // The row's keys and Tab give the focus for the Tab key; a focus for
-        // no other reason (no click gives one) came from assistive technology.
+        // The row's keys and Tab give the focus with the Tab reasons, the
+        // window's activation with its own, and no click gives one: a focus
+        // with no such reason came from assistive technology's focus action.
         if (static_cast<const QFocusEvent*>(event)->reason() == Qt::OtherFocusReason)
             Q_EMIT grabbed(i);
     }

@@ -92,6 +92,13 @@ void LabWindow::connectKeyboardRows()
     focusRing->setObjectName(QStringLiteral("focusRing"));
     announcer = new Announcer(this);
     qApp->installEventFilter(this);
+    // Assistive technology that gives a member the focus stands in for the
+    // keyboard: the ring shows where it put the focus, as after a key.
+    for (KeyboardRow* row : {stockWeightRow, holeRow})
+        connect(row, &KeyboardRow::grabbed, this, [this] {
+            m_keyboardInUse = true;
+            updateFocusRing();
+        });
     connect(qApp, &QApplication::focusChanged, this, &LabWindow::updateFocusRing);
 }
 

@@ -6,6 +6,7 @@
 // that the accessibility left as it was.
 #include "tests/support/fakes.h"
 #include "ui/application.h"
+#include "ui/focusRing.h"
 #include "ui/keyboardRow.h"
 #include "ui/layout.h"
 #include "ui/textGrid.h"
@@ -125,6 +126,7 @@ private Q_SLOTS:
     void statusAnnounced();
     void verdictAnnounced();
     void tabOrder();
+    void focusRingOutOfTheTree();
     void collapsedPagesHidden_data();
     void collapsedPagesHidden();
     void keyboardChangesTold();
@@ -532,7 +534,8 @@ void tst_accessibility::verdictAnnounced()
 
 // The window's tab chain, with the experiment page open, as laid out: the row
 // of stock weights and the row of holes are one stop each, in the scene
-// group's place; no other image and no label takes the focus.
+// group's place; every member of the two rows reports itself focusable and
+// offers the focus action, and no other image and no label takes the focus.
 void tst_accessibility::tabOrder()
 {
     ExperimentWindow w;
@@ -547,11 +550,52 @@ void tst_accessibility::tabOrder()
                                  "titlePageButton", "closeButton", "stockWeight1", "holeTargetL4",
                                  "checkRow1Button", "resetButton", "resultsGrid", "checkRow2Button",
                                  "armsCheckBox", "procedurePageButton"}));
+    const QString setFocus = QAccessibleActionInterface::setFocusAction();
+    std::vector<QWidget*> members(w.form.stockWeights.begin(), w.form.stockWeights.end());
+    members.insert(members.end(), w.form.holeTargets.begin(), w.form.holeTargets.end());
+    for (QWidget* c : members) {
+        QVERIFY2(accessible(c)->state().focusable, qPrintable(c->objectName()));
+        QVERIFY2(accessible(c)->actionInterface()->actionNames().contains(setFocus),
+                 qPrintable(c->objectName()));
+    }
     for (QWidget* c : w.form.findChildren<QWidget*>()) {
         if ((qobject_cast<PictureBox*>(c) || qobject_cast<TextLabel*>(c)) &&
-            c != w.form.stockWeight(1) && c != w.form.holeTarget(Hole::L4))
+            std::find(members.begin(), members.end(), c) == members.end()) {
             QCOMPARE(c->focusPolicy(), Qt::NoFocus);
+            QVERIFY2(!accessible(c)->state().focusable, qPrintable(c->objectName()));
+        }
     }
+}
+
+// The focus ring is drawing, not a control: while it is shown around a
+// member of a row, nothing in the accessibility tree is the ring, and the
+// scene group counts only its own controls.
+void tst_accessibility::focusRingOutOfTheTree()
+{
+    ExperimentWindow w;
+    w.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    w.form.closeButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.form.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.form.stockWeight(1));
+    QVERIFY(w.form.focusRing->isVisible());
+
+    std::vector<QAccessibleInterface*> tree = {accessible(&w.form)};
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        QAccessibleInterface* node = tree[i];
+        QVERIFY(node->object() != w.form.focusRing);
+        for (int k = 0; k < node->childCount(); ++k) {
+            QAccessibleInterface* child = node->child(k);
+            QVERIFY(child);
+            tree.push_back(child);
+        }
+    }
+    QVERIFY(tree.size() > 50);
+    QAccessibleInterface* group = accessible(w.form.sceneGroup);
+    int controls = 0;
+    for (QObject* o : w.form.sceneGroup->children())
+        controls += o->isWidgetType() && o != w.form.focusRing;
+    QCOMPARE(group->childCount(), controls);
 }
 
 void tst_accessibility::collapsedPagesHidden_data()

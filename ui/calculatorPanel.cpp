@@ -176,9 +176,6 @@ CalculatorPanel::CalculatorPanel(QWidget* window, QWidget* opener)
     m_display->setGeometry(kMargin, kTitleHeight + kMargin, kWidth - 2 * kMargin, kDisplayHeight);
     connect(m_display, &CalculatorDisplay::keyPressed, this, &CalculatorPanel::press);
     connect(m_display, &CalculatorDisplay::closeRequested, this, &QWidget::close);
-    // A click anywhere on the panel leaves the keys to the calculator.
-    setFocusPolicy(Qt::ClickFocus);
-    setFocusProxy(m_display);
     QWidget::setTabOrder(m_opener, m_display);
 
     for (const KeySpec& k : kKeys) {
@@ -235,6 +232,13 @@ void CalculatorPanel::closeEvent(QCloseEvent* e)
     if (isAncestorOf(QApplication::focusWidget()))
         m_opener->setFocus(Qt::OtherFocusReason);
     QWidget::closeEvent(e);
+}
+
+void CalculatorPanel::mousePressEvent(QMouseEvent* e)
+{
+    // A click anywhere on the panel leaves the keys to the calculator.
+    m_display->setFocus(Qt::MouseFocusReason);
+    e->accept();
 }
 
 void CalculatorPanel::press(CalculatorKey key)

@@ -163,15 +163,20 @@ void Calculator::press(CalculatorKey key)
         erase();
 }
 
+void Calculator::startNumber()
+{
+    if (m_state == State::Typing)
+        return;
+    // After a result or a message a new number is a new calculation too.
+    if (m_state != State::Operand)
+        clear();
+    m_state = State::Typing;
+    m_typed = "0";
+}
+
 void Calculator::typeDigit(int digit)
 {
-    if (m_state != State::Typing) {
-        // A new number: after a result or a message a new calculation too.
-        if (m_state != State::Operand)
-            clear();
-        m_state = State::Typing;
-        m_typed = "0";
-    }
+    startNumber();
     if (digitCount(m_typed) >= kDigits)
         return;
     if (m_typed == "0")
@@ -182,12 +187,7 @@ void Calculator::typeDigit(int digit)
 
 void Calculator::typeComma()
 {
-    if (m_state != State::Typing) {
-        if (m_state != State::Operand)
-            clear();
-        m_state = State::Typing;
-        m_typed = "0";
-    }
+    startNumber();
     if (m_typed.find(',') != std::string::npos || digitCount(m_typed) >= kDigits)
         return;
     m_typed += ',';

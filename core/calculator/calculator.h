@@ -72,6 +72,8 @@ public:
 private:
     struct Numbers;
 
+    // Begins a number to type, unless one is being typed.
+    void startNumber();
     void typeDigit(int digit);
     void typeComma();
     void erase();

@@ -18,7 +18,8 @@ namespace {
 
 const QString kByZero = QStringLiteral("На ноль делить нельзя");
 
-// A window of the lab's size with the opener, a button, and the calculator.
+// A window of the lab's size with the opener, a button, another, and the
+// calculator.
 struct Host
 {
     Host()
@@ -26,6 +27,9 @@ struct Host
         window.resize(1500, 800);
         opener = new QPushButton(QStringLiteral("Калькулятор"), &window);
         opener->setGeometry(1270, 680, 200, 28);
+        // A control made between the opener and the calculator, as the
+        // window's other buttons are.
+        (new QPushButton(QStringLiteral("Закрыть"), &window))->setGeometry(1270, 720, 200, 28);
         panel = new CalculatorPanel(&window, opener);
         panel->move(1251, 216);
         window.show();
@@ -133,6 +137,12 @@ void tst_calculatorPanel::clicksAndTaps()
     // Typing goes on in the calculator after the tap.
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5+"));
     QCOMPARE(host.panel->display()->expression(), QStringLiteral("5 +"));
+
+    // A click on its title bar, too, gives it the keys.
+    host.opener->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(host.window.windowHandle(), Qt::LeftButton, {},
+                      host.panel->mapTo(&host.window, QPoint(40, 10)));
+    QVERIFY(host.panel->display()->hasFocus());
 }
 
 // Escape and the close box close it, and the keys go back to its opener.
@@ -169,7 +179,10 @@ void tst_calculatorPanel::openedAgain()
     QVERIFY(host.panel->isAncestorOf(host.window.childAt(middle)));
     QVERIFY(host.panel->display()->hasFocus());
     QCOMPARE(host.panel->display()->shown(), QStringLiteral("6"));
-    QCOMPARE(host.opener->nextInFocusChain(), host.panel->display());
+    QWidget* next = host.opener->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    QCOMPARE(next, host.panel->display());
 }
 
 QTEST_MAIN(tst_calculatorPanel)

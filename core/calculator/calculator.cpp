@@ -142,6 +142,11 @@ Calculator::Calculator() : m_numbers(std::make_unique<Numbers>()) {}
 
 Calculator::~Calculator() = default;
 
+bool Calculator::failed() const
+{
+    return m_state == State::Failed;
+}
+
 bool Calculator::awaitingOperand() const
 {
     return m_state == State::Operand;
@@ -259,8 +264,8 @@ bool Calculator::applyPending()
             fail(kDivisionByZero);
             return false;
         }
-        result = a * powerOfTen(kPlaces);
-        result = b < 0 ? divideRounded(-result, -b) : divideRounded(result, b);
+        // The second number is one typed, never below zero.
+        result = divideRounded(a * powerOfTen(kPlaces), b);
         break;
     }
     if (!format(result)) {
@@ -277,7 +282,6 @@ void Calculator::fail(const char* message)
     const std::string expression = m_expression;
     clear();
     m_state = State::Failed;
-    m_failed = true;
     m_shown = message;
     m_expression = expression;
 }
@@ -296,7 +300,6 @@ void Calculator::clear()
     m_typed = "0";
     m_shown = "0";
     m_expression.clear();
-    m_failed = false;
 }
 
 } // namespace leverlab

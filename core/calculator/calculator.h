@@ -64,7 +64,7 @@ public:
     // or the one just done ("2 × 0,3 ="); empty otherwise.
     const std::string& expression() const { return m_expression; }
     // Whether the last operation failed, so that shown() is its message.
-    bool failed() const { return m_failed; }
+    bool failed() const;
     // Whether the shown number is the first of an operation whose second
     // number has not been begun: the expression line holds all there is.
     bool awaitingOperand() const;
@@ -99,7 +99,6 @@ private:
     std::string m_typed = "0";
     std::string m_shown = "0";
     std::string m_expression;
-    bool m_failed = false;
 };
 
 } // namespace leverlab

@@ -1,6 +1,7 @@
 #include "ui/accessibility.h"
 
 #include "ui/announcer.h"
+#include "ui/calculatorPanel.h"
 #include "ui/widgets.h"
 
 #include <QAccessible>
@@ -152,6 +153,11 @@ public:
 
 QAccessibleInterface* makeInterface(const QString& className, QObject* object)
 {
+    // The calculator a group of its own; its display reads as what it shows.
+    if (className == QLatin1String(CalculatorPanel::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    if (className == QLatin1String(CalculatorDisplay::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
     if (className == QLatin1String(Notice::staticMetaObject.className()))
         return new NoticeAccessible(static_cast<Notice*>(object));
     if (className == QLatin1String(CheckBox::staticMetaObject.className()))

@@ -7,6 +7,7 @@
 #include "platform/calculator.h"
 #include "platform/displayMode.h"
 #include "platform/windowFrame.h"
+#include "ui/calculatorPanel.h"
 #include "ui/layout.h"
 #include "ui/textGrid.h"
 #include "ui/widgets.h"
@@ -317,7 +318,13 @@ void LabWindow::showPage(Page page)
 
 void LabWindow::launchCalculator()
 {
-    m_services.calculator->launch();
+    if (m_services.calculator->launch())
+        return;
+    if (!calculatorPanel) {
+        calculatorPanel = new CalculatorPanel(this, calculatorButton);
+        calculatorPanel->move(calculatorPlace());
+    }
+    calculatorPanel->open();
 }
 
 } // namespace leverlab

@@ -22,6 +22,7 @@ namespace leverlab {
 
 class Announcer;
 class CalculatorLauncher;
+class CalculatorPanel;
 class FocusRing;
 class KeyboardRow;
 class DisplayMode;
@@ -130,7 +131,10 @@ public:
 
     // Opens one page; the two others collapse and keep their state.
     void showPage(Page page);
+    // Starts the system's calculator; where there is none, opens the lab's
+    // own, made when it is first needed.
     void launchCalculator();
+    CalculatorPanel* calculatorPanel = nullptr;
 
     // The weights, one handler per family: picks up a copy of the stock
     // weight of `newtons`; hangs the picked-up weight at a hole (nothing

@@ -6,6 +6,7 @@
 // that the accessibility left as it was.
 #include "tests/support/fakes.h"
 #include "ui/application.h"
+#include "ui/calculatorPanel.h"
 #include "ui/focusRing.h"
 #include "ui/keyboardRow.h"
 #include "ui/layout.h"
@@ -96,6 +97,16 @@ struct ExperimentWindow
         click(image(QStringLiteral("holeTarget%1").arg(hole)));
     }
 
+    // The lab's own calculator opened, as where no calculator program is found.
+    CalculatorPanel* openOwnCalculator()
+    {
+        system.calculator.found = false;
+        form.activateWindow();
+        click(form.calculatorButton);
+        g_events.clear();
+        return form.calculatorPanel;
+    }
+
     FakeSystem system;
     LabWindow form;
 };
@@ -131,6 +142,7 @@ private Q_SLOTS:
     void collapsedPagesHidden();
     void keyboardChangesTold();
     void checkBoxOverItsWholeRectangle();
+    void calculatorToldAsTyped();
 };
 
 void tst_accessibility::initTestCase()
@@ -218,6 +230,26 @@ void tst_accessibility::controls_data()
                                     << "";
     QTest::addRow("experiment page") << "experimentPage" << A::Client << "Страница эксперимента"
                                      << "";
+    // The lab's own calculator: its keys say their keyboard key.
+    QTest::addRow("calculator") << "calculatorPanel" << A::Grouping << "Калькулятор"
+                                << "";
+    QTest::addRow("calculator display") << "calculatorDisplay" << A::StaticText << "0"
+                                        << "Табло калькулятора";
+    QTest::addRow("calculator digit") << "calculatorDigit7" << A::Button << "7"
+                                      << "";
+    QTest::addRow("calculator comma") << "calculatorComma" << A::Button << "Запятая"
+                                      << "Клавиша запятой или точки";
+    QTest::addRow("calculator multiply") << "calculatorMultiply" << A::Button << "Умножить"
+                                         << "Клавиша *";
+    QTest::addRow("calculator equals") << "calculatorEquals" << A::Button << "Равно"
+                                       << "Клавиша Enter или =";
+    QTest::addRow("calculator clear") << "calculatorClear" << A::Button << "Очистить"
+                                      << "Клавиша Delete";
+    QTest::addRow("calculator erase") << "calculatorErase" << A::Button << "Стереть последний знак"
+                                      << "Клавиша Backspace";
+    QTest::addRow("calculator close box")
+        << "calculatorCloseButton" << A::Button << "Закрыть калькулятор"
+        << "Клавиша Escape";
 }
 
 void tst_accessibility::controls()
@@ -228,6 +260,10 @@ void tst_accessibility::controls()
     QFETCH(QString, description);
 
     ExperimentWindow w;
+    // The calculator's controls are made when it first opens.
+    if (control.startsWith(QLatin1String("calculator")) &&
+        control != QLatin1String("calculatorButton"))
+        QVERIFY(w.openOwnCalculator());
     QWidget* c = w.control(control);
     QVERIFY(c);
     QAccessibleInterface* iface = accessible(c);
@@ -703,6 +739,43 @@ void tst_accessibility::checkBoxOverItsWholeRectangle()
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
     actions->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(!box->isChecked());
+}
+
+// What the display shows is its name, told at every change: the operation
+// alone while it waits for its second number, then the whole line.
+void tst_accessibility::calculatorToldAsTyped()
+{
+    ExperimentWindow w;
+    CalculatorPanel* panel = w.openOwnCalculator();
+    QVERIFY(panel && panel->isVisible());
+    QVERIFY(accessible(panel->display())->state().focused);
+    QVERIFY(!accessible(panel)->state().focused);
+    QTest::keyClicks(panel->display(), QStringLiteral("2*0,3="));
+    QCOMPARE(nameChanges(),
+             (QStringList{"calculatorDisplay: 2", "calculatorDisplay: 2 ×",
+                          "calculatorDisplay: 2 × 0", "calculatorDisplay: 2 × 0,",
+                          "calculatorDisplay: 2 × 0,3", "calculatorDisplay: 2 × 0,3 = 0,6"}));
+    g_events.clear();
+    QTest::keyClicks(panel->display(), QStringLiteral("/0="));
+    QCOMPARE(nameChanges().last(),
+             QStringLiteral("calculatorDisplay: 0,6 ÷ 0 = На ноль делить нельзя"));
+    // A key that changes nothing tells nothing.
+    g_events.clear();
+    QTest::keyClick(panel->display(), Qt::Key_Plus);
+    QCOMPARE(nameChanges(), QStringList{});
+
+    // A key's press action presses it (as Qt's animated click, a moment later).
+    accessible(panel->keyButton(CalculatorKey::Digit7))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(nameOf(panel->display()), QStringLiteral("7"));
+    // Opened, the calculator is the stop after its button; closed, nothing of
+    // it is shown.
+    QCOMPARE(nextTabStop(&w.form, w.form.calculatorButton, true), panel->display());
+    panel->close();
+    for (QWidget* c : {static_cast<QWidget*>(panel), static_cast<QWidget*>(panel->display()),
+                       static_cast<QWidget*>(panel->keyButton(CalculatorKey::Equals))})
+        QVERIFY2(accessible(c)->state().invisible, qPrintable(c->objectName()));
 }
 
 QTEST_MAIN(tst_accessibility)

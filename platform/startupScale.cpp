@@ -78,13 +78,6 @@ std::optional<DesktopFacts> readDesktopFacts(ScreenSize runMode)
 #endif
 }
 
-WindowScale chooseWindowScale(ScreenSize runMode)
-{
-    if (environment("QT_SCREEN_SCALE_FACTORS"))
-        return {};
-    return chooseWindowScale(readDesktopFacts(runMode), runMode);
-}
-
 WindowScale chooseWindowScale(const std::optional<DesktopFacts>& facts, ScreenSize runMode)
 {
     WindowScale chosen;

@@ -69,15 +69,14 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
 
-// Decides the scale for a display switched to runMode and sets Qt's switches
-// so that Qt draws the whole window at it: QT_ENABLE_HIGHDPI_SCALING=0,
+// Decides the scale for a display switched to runMode from the desktop's
+// facts (nothing: Qt is left to its own rules) and sets Qt's switches so that
+// Qt draws the whole window at it: QT_ENABLE_HIGHDPI_SCALING=0,
 // QT_SCALE_FACTOR=s and QT_FONT_DPI=96 (fonts in points as at 100 %, scaled
 // with everything else). A scale factor the user set from outside
 // (QT_SCALE_FACTOR, with or without Qt's own screen factor) is the wish that
 // the rule keeps where the window fits; QT_SCREEN_SCALE_FACTORS, a list per
 // screen, leaves Qt to its own rules. Call before the application object.
-WindowScale chooseWindowScale(ScreenSize runMode = {kRunModeWidth, kRunModeHeight});
-// The same from facts already read (nothing: Qt is left to its own rules).
 WindowScale chooseWindowScale(const std::optional<DesktopFacts>& facts, ScreenSize runMode);
 
 } // namespace leverlab

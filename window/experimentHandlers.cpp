@@ -261,6 +261,25 @@ void LabWindow::evaluate()
 
 void LabWindow::drawScene()
 {
+    updateAccessibleDescription(sceneSurface, describeScene(m_lever, armsCheckBox->isChecked()));
+    // Closed, the page shows no scene: the start-up and the handlers on
+    // another page decode no lever and fill no bitmap for it.
+    m_sceneWaits = experimentPage->width() == 0;
+    if (!m_sceneWaits)
+        drawSceneBitmap();
+}
+
+const QImage& LabWindow::scene()
+{
+    if (m_sceneWaits) {
+        m_sceneWaits = false;
+        drawSceneBitmap();
+    }
+    return m_scene;
+}
+
+void LabWindow::drawSceneBitmap()
+{
     if (m_scene.isNull())
         m_scene = QImage(kSceneWidth, kSceneHeight, QImage::Format_RGB32);
     // The holders keep their pictures without black, made when first drawn: a
@@ -274,7 +293,6 @@ void LabWindow::drawScene()
     renderScene(m_scene, m_lever, armsCheckBox->isChecked(), lever->shownPicture(),
                 shadowPicture->shownPicture());
     sceneSurface->setPicture(m_scene);
-    updateAccessibleDescription(sceneSurface, describeScene(m_lever, armsCheckBox->isChecked()));
 }
 
 } // namespace leverlab

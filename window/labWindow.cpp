@@ -314,6 +314,8 @@ void LabWindow::showPage(Page page)
     setWidth(titlePage, page == Page::Title ? kOpenPageWidth : 0);
     setWidth(procedurePage, page == Page::Procedure ? kOpenPageWidth : 0);
     setWidth(experimentPage, page == Page::Experiment ? kOpenPageWidth : 0);
+    if (page == Page::Experiment)
+        scene();
 }
 
 void LabWindow::launchCalculator()

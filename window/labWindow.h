@@ -165,14 +165,16 @@ public:
     // moves the hole targets and hanging weights with the lever's tilt.
     void evaluate();
     // Redraws the scene bitmap of the scene surface from the lever state and
-    // the arms check box alone.
+    // the arms check box alone. While the experiment page is closed the
+    // bitmap waits for it to open (or for scene()); the words that describe
+    // the scene to a screen reader change at once.
     void drawScene();
 
     // The lever state: one record for the whole run.
     LeverState& lever() { return m_lever; }
     const LeverState& lever() const { return m_lever; }
-    // The scene bitmap of the scene surface, 641 x 473.
-    const QImage& scene() const { return m_scene; }
+    // The scene bitmap of the scene surface, 641 x 473, as the scene is now.
+    const QImage& scene();
 
     // The screen size found at start-up, low 16 bits each.
     std::uint16_t savedScreenWidth = 0;
@@ -205,11 +207,13 @@ private:
     bool stockWeightKey(int newtons, const QKeyEvent& key);
     bool holeKey(Hole hole, const QKeyEvent& key);
     void showPickedWeight();
+    void drawSceneBitmap();
     void updateFocusRing();
 
     Services m_services;
     LeverState m_lever;
     QImage m_scene;
+    bool m_sceneWaits = false;    // drawn while the experiment page was closed
     bool m_keyboardInUse = false; // the last key or click was a key
     bool m_shownOnce = false;
     bool m_framed = false; // the window manager's frame has been allowed for

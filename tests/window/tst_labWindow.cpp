@@ -49,7 +49,7 @@ char* toString(const Widths& w)
 // Everything a page switch must leave alone: every named control's geometry
 // (the panels' widths aside), visibility, enabled state, text, check state,
 // picture, and the cells of the table.
-QStringList controlState(const LabWindow& f)
+QStringList controlState(LabWindow& f)
 {
     QStringList out;
     for (const QWidget* w : f.findChildren<QWidget*>()) {
@@ -75,8 +75,14 @@ QStringList controlState(const LabWindow& f)
                  l->colour().name();
         if (auto* b = qobject_cast<const QAbstractButton*>(w))
             s += QStringLiteral(" text=%1 checked=%2").arg(b->text()).arg(b->isChecked());
-        if (auto* i = qobject_cast<const PictureBox*>(w))
+        // The scene surface gets its bitmap when the experiment page first
+        // opens: what must stay is the scene itself.
+        if (w == f.sceneSurface) {
+            const QImage& scene = f.scene();
+            s += QStringLiteral(" scene=%1").arg(qHashBits(scene.constBits(), scene.sizeInBytes()));
+        } else if (auto* i = qobject_cast<const PictureBox*>(w)) {
             s += QStringLiteral(" picture=%1").arg(i->picture().cacheKey());
+        }
         if (auto* g = qobject_cast<const TextGrid*>(w)) {
             for (int r = 0; r < g->rowCount(); ++r)
                 for (int c = 0; c < g->columnCount(); ++c)

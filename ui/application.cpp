@@ -4,9 +4,13 @@
 #include "ui/messageBoxes.h"
 #include "ui/paintBelowOne.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QScreen>
 #include <QStyleFactory>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformfontdatabase.h>
+#include <qpa/qplatformintegration.h>
 
 #include <algorithm>
 
@@ -65,9 +69,40 @@ QString errorBoxMessage(const std::exception& e)
     return QString::fromStdString(errorBoxText(e, width));
 }
 
+namespace {
+
+// The window's texts are in Arial, Times New Roman and MS Sans Serif. Where the
+// system lacks one of them, Qt asks the system anew for the faces that stand in
+// for it for every style and script a text asks of it, each time ranking every
+// installed face, and takes the first installed one. That first stand-in is
+// asked for once here and made a second name of its family, so that every
+// later request finds that family at once, the one it found before. Where the
+// family is installed, nothing changes.
+void nameStandInFamilies()
+{
+    const QPlatformFontDatabase* system =
+        QGuiApplicationPrivate::platformIntegration()->fontDatabase();
+    const QStringList installed = QFontDatabase::families();
+    for (const char* named : {"Arial", "Times New Roman", "MS Sans Serif"}) {
+        const QString family = QString::fromLatin1(named);
+        if (installed.contains(family, Qt::CaseInsensitive))
+            continue;
+        const QStringList standIns = system->fallbacksForFamily(
+            family, QFont::StyleNormal, QFont::AnyStyle, QChar::Script_Common);
+        const auto first = std::ranges::find_if(standIns, [&installed](const QString& standIn) {
+            return installed.contains(standIn, Qt::CaseInsensitive);
+        });
+        if (first != standIns.end())
+            QPlatformFontDatabase::registerAliasToFontFamily(*first, family);
+    }
+}
+
+} // namespace
+
 void applyLook(QApplication& app)
 {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    nameStandInFamilies();
 }
 
 } // namespace leverlab

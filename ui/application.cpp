@@ -74,26 +74,32 @@ namespace {
 // The window's texts are in Arial, Times New Roman and MS Sans Serif. Where the
 // system lacks one of them, Qt asks the system anew for the faces that stand in
 // for it for every style and script a text asks of it, each time ranking every
-// installed face, and takes the first installed one. That first stand-in is
-// asked for once here and made a second name of its family, so that every
-// later request finds that family at once, the one it found before. Where the
-// family is installed, nothing changes.
+// installed face, and takes the first installed one. That stand-in is asked
+// for once here and made a second name of its family, so that every later
+// request finds that family at once, the one it found before. A substitute set
+// for the family (QFont::insertSubstitution) comes first where it is
+// installed. Where the family is installed, nothing changes.
 void nameStandInFamilies()
 {
+    const QStringList installed = QFontDatabase::families();
+    const auto firstInstalled = [&installed](const QStringList& families) {
+        const auto first = std::ranges::find_if(families, [&installed](const QString& family) {
+            return installed.contains(family, Qt::CaseInsensitive);
+        });
+        return first != families.end() ? *first : QString();
+    };
     const QPlatformFontDatabase* system =
         QGuiApplicationPrivate::platformIntegration()->fontDatabase();
-    const QStringList installed = QFontDatabase::families();
     for (const char* named : {"Arial", "Times New Roman", "MS Sans Serif"}) {
         const QString family = QString::fromLatin1(named);
         if (installed.contains(family, Qt::CaseInsensitive))
             continue;
-        const QStringList standIns = system->fallbacksForFamily(
-            family, QFont::StyleNormal, QFont::AnyStyle, QChar::Script_Common);
-        const auto first = std::ranges::find_if(standIns, [&installed](const QString& standIn) {
-            return installed.contains(standIn, Qt::CaseInsensitive);
-        });
-        if (first != standIns.end())
-            QPlatformFontDatabase::registerAliasToFontFamily(*first, family);
+        QString standIn = firstInstalled(QFont::substitutes(family));
+        if (standIn.isEmpty())
+            standIn = firstInstalled(system->fallbacksForFamily(
+                family, QFont::StyleNormal, QFont::AnyStyle, QChar::Script_Common));
+        if (!standIn.isEmpty())
+            QPlatformFontDatabase::registerAliasToFontFamily(standIn, family);
     }
 }
 

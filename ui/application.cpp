@@ -4,9 +4,13 @@
 #include "ui/messageBoxes.h"
 #include "ui/paintBelowOne.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QScreen>
 #include <QStyleFactory>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformfontdatabase.h>
+#include <qpa/qplatformintegration.h>
 
 #include <algorithm>
 
@@ -65,9 +69,46 @@ QString errorBoxMessage(const std::exception& e)
     return QString::fromStdString(errorBoxText(e, width));
 }
 
+namespace {
+
+// The window's texts are in Arial, Times New Roman and MS Sans Serif. Where the
+// system lacks one of them, Qt asks the system anew for the faces that stand in
+// for it for every style and script a text asks of it, each time ranking every
+// installed face, and takes the first installed one. That stand-in is asked
+// for once here and made a second name of its family, so that every later
+// request finds that family at once, the one it found before. A substitute set
+// for the family (QFont::insertSubstitution) comes first where it is
+// installed. Where the family is installed, nothing changes.
+void nameStandInFamilies()
+{
+    const QStringList installed = QFontDatabase::families();
+    const auto firstInstalled = [&installed](const QStringList& families) {
+        const auto first = std::ranges::find_if(families, [&installed](const QString& family) {
+            return installed.contains(family, Qt::CaseInsensitive);
+        });
+        return first != families.end() ? *first : QString();
+    };
+    const QPlatformFontDatabase* system =
+        QGuiApplicationPrivate::platformIntegration()->fontDatabase();
+    for (const char* named : {"Arial", "Times New Roman", "MS Sans Serif"}) {
+        const QString family = QString::fromLatin1(named);
+        if (installed.contains(family, Qt::CaseInsensitive))
+            continue;
+        QString standIn = firstInstalled(QFont::substitutes(family));
+        if (standIn.isEmpty())
+            standIn = firstInstalled(system->fallbacksForFamily(
+                family, QFont::StyleNormal, QFont::AnyStyle, QChar::Script_Common));
+        if (!standIn.isEmpty())
+            QPlatformFontDatabase::registerAliasToFontFamily(standIn, family);
+    }
+}
+
+} // namespace
+
 void applyLook(QApplication& app)
 {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    nameStandInFamilies();
 }
 
 } // namespace leverlab

@@ -72,7 +72,7 @@ bool WeightDrag::eventFilter(QObject* watched, QEvent* event)
             cancel();
         return false;
     case QEvent::KeyPress:
-        return m_dragging && keyDuringDrag(event);
+        return m_phase == Phase::Dragging && keyDuringDrag(event);
     default:
         return false;
     }
@@ -81,30 +81,29 @@ bool WeightDrag::eventFilter(QObject* watched, QEvent* event)
 bool WeightDrag::mouseEvent(PictureBox* source, QEvent* event)
 {
     const auto& mouse = static_cast<const QMouseEvent&>(*event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        // A second pointer during a drag or a touch is passed over.
-        if (m_source && (m_dragging || m_byTouch))
-            return m_dragging;
+    if (event->type() == QEvent::MouseButtonPress) {
+        // The mouse during a finger's gesture is passed over.
+        if (m_byTouch && m_phase != Phase::Idle)
+            return m_phase != Phase::Pressed;
         if (mouse.button() == Qt::LeftButton)
-            press(source, mouse.globalPosition());
+            press(source, mouse.globalPosition(), false);
         return false;
-    case QEvent::MouseMove:
-        if (m_byTouch)
-            return false;
-        moveTo(mouse.globalPosition());
-        return m_dragging;
-    default:
-        if (m_byTouch || mouse.button() != Qt::LeftButton)
-            return false;
-        if (!m_dragging) {
-            // Less than the start-drag distance: the image takes it as a click.
-            m_source = nullptr;
-            return false;
-        }
-        release(mouse.globalPosition());
-        return true;
     }
+    if (m_byTouch || m_phase == Phase::Idle)
+        return false;
+    if (event->type() == QEvent::MouseMove) {
+        if (m_phase != Phase::Cancelled)
+            moveTo(mouse.globalPosition());
+        return m_phase != Phase::Pressed;
+    }
+    if (mouse.button() != Qt::LeftButton)
+        return false;
+    // Less than the start-drag distance: the image takes it as a click.
+    const bool click = m_phase == Phase::Pressed;
+    if (m_phase == Phase::Dragging)
+        release(mouse.globalPosition());
+    m_phase = Phase::Idle;
+    return !click;
 }
 
 bool WeightDrag::touchEvent(PictureBox* source, QEvent* event)
@@ -112,35 +111,38 @@ bool WeightDrag::touchEvent(PictureBox* source, QEvent* event)
     auto& touch = static_cast<QTouchEvent&>(*event);
     touch.accept();
     if (event->type() == QEvent::TouchCancel) {
-        if (m_byTouch && source == m_source)
+        if (m_byTouch && source == m_source) {
             cancel();
+            m_phase = Phase::Idle;
+        }
         return true;
     }
     if (event->type() == QEvent::TouchBegin) {
         // Only the first finger of a gesture is followed.
-        if (!m_source && !touch.points().isEmpty()) {
-            m_byTouch = true;
+        const bool busy = m_phase == Phase::Dragging || (m_byTouch && m_phase == Phase::Pressed);
+        if (!busy && !touch.points().isEmpty()) {
             m_touchPoint = touch.points().first().id();
-            press(source, touch.points().first().globalPosition());
+            press(source, touch.points().first().globalPosition(), true);
         }
         return true;
     }
-    if (!m_byTouch || source != m_source)
+    if (!m_byTouch || source != m_source || m_phase == Phase::Idle)
         return true;
     for (const QEventPoint& point : touch.points()) {
         if (point.id() != m_touchPoint)
             continue;
         if (point.state() != QEventPoint::State::Released) {
-            moveTo(point.globalPosition());
-        } else if (m_dragging) {
-            release(point.globalPosition());
-        } else {
-            // A tap: a click where the finger is lifted over the weight.
-            m_source = nullptr;
-            m_byTouch = false;
-            if (source->rect().contains(point.position().toPoint()))
-                Q_EMIT source->clicked();
+            if (m_phase != Phase::Cancelled)
+                moveTo(point.globalPosition());
+            break;
         }
+        const bool tap = m_phase == Phase::Pressed;
+        if (m_phase == Phase::Dragging)
+            release(point.globalPosition());
+        m_phase = Phase::Idle;
+        // A tap: a click where the finger is lifted over the weight.
+        if (tap && source->rect().contains(point.position().toPoint()))
+            Q_EMIT source->clicked();
         break;
     }
     return true;
@@ -165,18 +167,19 @@ bool WeightDrag::keyDuringDrag(QEvent* event)
     }
 }
 
-void WeightDrag::press(PictureBox* source, const QPointF& global)
+void WeightDrag::press(PictureBox* source, const QPointF& global, bool byTouch)
 {
+    m_phase = Phase::Pressed;
     m_source = source;
+    m_byTouch = byTouch;
     m_pressedAt = m_scene->mapFromGlobal(global).toPoint();
     m_grip = source->mapFromGlobal(global).toPoint();
-    m_dragging = false;
 }
 
 void WeightDrag::moveTo(const QPointF& global)
 {
     const QPoint at = m_scene->mapFromGlobal(global).toPoint();
-    if (!m_dragging) {
+    if (m_phase == Phase::Pressed) {
         // The start-drag distance is in the window's own pixels, so it grows
         // and shrinks with the window's scale.
         if ((at - m_pressedAt).manhattanLength() < QApplication::startDragDistance())
@@ -201,7 +204,7 @@ void WeightDrag::moveTo(const QPointF& global)
 
 void WeightDrag::startDrag()
 {
-    m_dragging = true;
+    m_phase = Phase::Dragging;
     m_picture->setPicture(m_source->shownPicture());
     m_picture->resize(m_source->size());
     m_picture->raise();
@@ -220,10 +223,10 @@ void WeightDrag::release(const QPointF& global)
 
 void WeightDrag::cancel()
 {
-    if (m_dragging)
+    if (m_phase == Phase::Dragging)
         finish(-1, true);
-    m_source = nullptr;
-    m_byTouch = false;
+    else if (m_phase == Phase::Pressed)
+        m_phase = Phase::Cancelled;
 }
 
 void WeightDrag::finish(int toHole, bool cancelled)
@@ -236,13 +239,11 @@ void WeightDrag::finish(int toHole, bool cancelled)
     if (hanging != m_hangingWeights.end())
         drop.fromHole = static_cast<int>(hanging - m_hangingWeights.begin());
 
+    // What is left of the gesture up to its release does nothing.
+    m_phase = Phase::Cancelled;
     m_source->setLifted(false);
     m_picture->hide();
     m_ring->surround({});
-    m_source = nullptr;
-    m_dragging = false;
-    m_byTouch = false;
-    m_touchPoint = -1;
     m_target = -1;
     if (onDrop)
         onDrop(drop);

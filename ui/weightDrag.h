@@ -43,7 +43,7 @@ public:
     WeightDrag(std::vector<PictureBox*> stockWeights, std::vector<QWidget*> holeTargets,
                std::vector<PictureBox*> hangingWeights, QWidget* scene);
 
-    bool isDragging() const { return m_dragging; }
+    bool isDragging() const { return m_phase == Phase::Dragging; }
     // The picture that follows the pointer and the ring at the hole that would
     // take it; hidden but while a drag is under way.
     PictureBox* draggedPicture() const { return m_picture; }
@@ -59,7 +59,7 @@ private:
     bool mouseEvent(PictureBox* source, QEvent* event);
     bool touchEvent(PictureBox* source, QEvent* event);
     bool keyDuringDrag(QEvent* event);
-    void press(PictureBox* source, const QPointF& global);
+    void press(PictureBox* source, const QPointF& global, bool byTouch);
     void moveTo(const QPointF& global);
     void release(const QPointF& global);
     void cancel();
@@ -74,10 +74,17 @@ private:
     PictureBox* m_picture;
     FocusRing* m_ring;
 
-    QPointer<PictureBox> m_source; // pressed, and dragged once m_dragging
+    enum class Phase
+    {
+        Idle,
+        Pressed, // not yet moved the start-drag distance: a click so far
+        Dragging,
+        Cancelled, // the rest of the gesture, up to its release, does nothing
+    };
+    Phase m_phase = Phase::Idle;
+    QPointer<PictureBox> m_source; // the weight pressed
     QPoint m_pressedAt;            // in the scene
     QPoint m_grip;                 // the press point in the source
-    bool m_dragging = false;
     bool m_byTouch = false;
     int m_touchPoint = -1; // the id of the finger followed
     int m_target = -1;

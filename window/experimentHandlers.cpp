@@ -98,9 +98,12 @@ void LabWindow::dropWeight(const WeightDrop& drop)
     putBack();
     if (drop.cancelled || from == to)
         return;
-    if (from)
+    if (!to) {
         takeOff(*from);
-    if (to) {
+    } else {
+        // Moved from hole to hole, the lever is evaluated and drawn once.
+        if (from)
+            emptyHole(*from);
         pickUp(newtons);
         hang(*to);
     }
@@ -264,10 +267,15 @@ void LabWindow::hang(Hole hole)
 
 void LabWindow::takeOff(Hole hole)
 {
-    hangingWeight(hole)->hide();
-    weightAt(m_lever, hole) = 0;
+    emptyHole(hole);
     evaluate();
     drawScene();
+}
+
+void LabWindow::emptyHole(Hole hole)
+{
+    hangingWeight(hole)->hide();
+    weightAt(m_lever, hole) = 0;
 }
 
 void LabWindow::evaluate()

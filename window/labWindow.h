@@ -204,6 +204,8 @@ private:
     bool holeKey(Hole hole, const QKeyEvent& key);
     void connectWeightDrag();
     void dropWeight(const WeightDrop& drop);
+    // Takes the weight off a hole without evaluating or drawing the lever.
+    void emptyHole(Hole hole);
     void showPickedWeight();
     void updateFocusRing();
 

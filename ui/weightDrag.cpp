@@ -16,10 +16,12 @@ WeightDrag::WeightDrag(std::vector<PictureBox*> stockWeights, std::vector<QWidge
                        std::vector<PictureBox*> hangingWeights, QWidget* scene)
     : QObject(scene), m_stockWeights(std::move(stockWeights)),
       m_holeTargets(std::move(holeTargets)), m_hangingWeights(std::move(hangingWeights)),
-      m_scene(scene), m_picture(new PictureBox(scene->window())), m_ring(new FocusRing(scene))
+      m_scene(scene), m_picture(new PictureBox(scene->window())),
+      m_ring(new FocusRing(scene->window()))
 {
     // Over the whole window, so that the weight can be carried off the lever;
-    // it takes no clicks, the gesture stays with the pressed weight.
+    // it takes no clicks, the gesture stays with the pressed weight. The ring
+    // lies over the carried weight, which would hide it.
     m_picture->setObjectName(QStringLiteral("draggedWeight"));
     m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_picture->hide();
@@ -192,12 +194,12 @@ void WeightDrag::moveTo(const QPointF& global)
     if (target == m_target)
         return;
     m_target = target;
+    // Around the hole and the place where the weight would hang.
     QRect area;
     if (target >= 0) {
         const auto i = static_cast<std::size_t>(target);
-        area = m_holeTargets[i]->geometry();
-        if (!m_hangingWeights[i]->isHidden())
-            area |= m_hangingWeights[i]->geometry();
+        area = m_holeTargets[i]->geometry() | m_hangingWeights[i]->geometry();
+        area.moveTopLeft(m_scene->mapTo(m_ring->parentWidget(), area.topLeft()));
     }
     m_ring->surround(area);
 }

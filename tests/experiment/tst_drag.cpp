@@ -244,7 +244,8 @@ void tst_drag::drag()
             const auto* hole =
                 form.findChild<QWidget*>(QStringLiteral("holeTarget") + releasedOver.right(2));
             QVERIFY(drag->dropRing()->isVisible());
-            QVERIFY(drag->dropRing()->geometry().contains(hole->geometry()));
+            const QRect place = QRect(hole->mapTo(&form, QPoint()), hole->size());
+            QVERIFY(drag->dropRing()->geometry().contains(place));
         } else {
             QVERIFY(!drag->dropRing()->isVisible());
         }

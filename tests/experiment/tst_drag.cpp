@@ -1,18 +1,23 @@
 // Weights dragged through the real window offscreen, with the mouse and with a
-// finger on a touchscreen, at the scale Qt is given (QT_SCALE_FACTOR of the
-// test's environment, one CTest entry per scale): the drop does what the
-// clicks would, a short move stays a click, and whatever ends a drag leaves no
-// weight half-carried.
+// finger on a touchscreen, under the program's application object at the
+// scale Qt is given (QT_SCALE_FACTOR of the test's environment, one CTest
+// entry per scale): the carried weight is drawn under the pointer, the drop
+// does what the clicks would, a short move stays a click, and whatever ends a
+// drag leaves no weight half-carried.
 #include "tests/experiment/experimentWindow.h"
 #include "ui/announcer.h"
 #include "ui/focusRing.h"
 #include "ui/weightDrag.h"
 
+#include <QBackingStore>
 #include <QPointer>
 #include <QPointingDevice>
 #include <QStyleHints>
 
+#include <qpa/qplatformbackingstore.h>
 #include <qpa/qwindowsysteminterface.h>
+
+#include <algorithm>
 
 using namespace leverlab;
 using namespace leverlab::test;
@@ -87,11 +92,61 @@ QPoint centreIn(const QWidget* window, const QWidget* control)
     return control->mapTo(window, control->rect().center());
 }
 
+// What the screen shows, in device pixels: the window's backing store.
+QImage shownWindow(QWidget* window)
+{
+    QCoreApplication::processEvents();
+    QPaintDevice* store = window->backingStore()->handle()->paintDevice();
+    QImage shown = static_cast<QImage*>(store)->copy();
+    shown.setDevicePixelRatio(1);
+    return shown.convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of the pixels of the control `like` on the screen that are not
+// white and that the control `control` shows alike (each channel within a
+// tolerance, for the smoothing at a fractional scale), at the best offset of a
+// device pixel: the same picture drawn in both places. A margin of 6 px is
+// left out, where a ring may lie over the picture; what lies under the
+// picture shows through its smoothed edges.
+double drawnAlike(const QImage& shown, QWidget* window, const QWidget* control, const QWidget* like)
+{
+    const double scale = window->devicePixelRatio();
+    const auto onScreen = [&](const QWidget* w) {
+        const QPoint at = w->mapTo(window, QPoint());
+        return QPoint(qRound(at.x() * scale), qRound(at.y() * scale));
+    };
+    const QPoint a = onScreen(control);
+    const QPoint b = onScreen(like);
+    const QSize size = like->size() * scale;
+    double best = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            int drawn = 0, alike = 0;
+            const int margin = qRound(6 * scale);
+            for (int y = margin; y < size.height() - margin; ++y) {
+                for (int x = margin; x < size.width() - margin; ++x) {
+                    const QRgb c = shown.pixel(b.x() + x, b.y() + y);
+                    if (c == qRgb(255, 255, 255))
+                        continue;
+                    const QRgb d = shown.pixel(a.x() + x + dx, a.y() + y + dy);
+                    ++drawn;
+                    alike += qAbs(qRed(c) - qRed(d)) <= 48 && qAbs(qGreen(c) - qGreen(d)) <= 48 &&
+                             qAbs(qBlue(c) - qBlue(d)) <= 48;
+                }
+            }
+            best = std::max(best, drawn ? double(alike) / drawn : 0.0);
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 class tst_drag : public QObject
 {
     Q_OBJECT
+public:
+    explicit tst_drag(testing::RecordingMessageBoxes&) {}
 
 private Q_SLOTS:
     void initTestCase();
@@ -104,7 +159,6 @@ private:
 
 void tst_drag::initTestCase()
 {
-    applyProgramLook();
     m_touchscreen = QTest::createTouchDevice();
 }
 
@@ -238,7 +292,15 @@ void tst_drag::drag()
                                 .arg(carried.center().y())
                                 .arg(held.x())
                                 .arg(held.y())));
-        QCOMPARE(drag->draggedPicture()->picture().size(), source->pictureSize());
+        const int newtons =
+            source->objectName().startsWith(QLatin1String("stock"))
+                ? source->tag()
+                : before[index(static_cast<Hole>(int(
+                      std::find(form.hangingWeights.begin(), form.hangingWeights.end(), source) -
+                      form.hangingWeights.begin())))];
+        const double alike =
+            drawnAlike(shownWindow(&form), &form, drag->draggedPicture(), w.stockWeight(newtons));
+        QVERIFY2(alike >= 0.8, qPrintable(QStringLiteral("%1 alike").arg(alike)));
         if (releasedOver.startsWith(QLatin1String("holeTarget")) ||
             releasedOver.startsWith(QLatin1String("hangingWeight"))) {
             const auto* hole =
@@ -316,5 +378,9 @@ void tst_drag::drag()
     QCOMPARE(weightAt(form.lever(), Hole::L4), 1);
 }
 
-QTEST_MAIN(tst_drag)
+int main(int argc, char** argv)
+{
+    return testing::runUnderProgramApplication<tst_drag>(argc, argv);
+}
+
 #include "tst_drag.moc"

@@ -698,7 +698,7 @@ Kind tst_randomUse::nextKind()
                                        {CheckBoxClick, 3}, {CheckBoxSpace, 2}, {Reset, 1},
                                        {PageButton, 3},    {TypedText, 14},    {PastedText, 14},
                                        {CheckRow1, 6},     {CheckRow2, 6},     {LeverKey, 14},
-                                       {Drag, 14}};
+                                       {Drag, 10}};
     int total = 0;
     for (const Share& s : shares)
         total += s.weight;

@@ -274,6 +274,30 @@ Summary measure(int reps, const std::function<void()>& setup, const std::functio
     return summarise(times);
 }
 
+// Times each step's body `reps` times, the steps taking turns, so that a
+// change of the machine's load reaches them all alike; after a tenth as many
+// unrecorded rounds. Each step's setup runs untimed before its body.
+using Step = std::pair<std::function<void()>, std::function<void()>>;
+std::vector<Summary> measureInTurn(int reps, const std::vector<Step>& steps)
+{
+    std::vector<std::vector<double>> times(steps.size());
+    const int warm = std::max(1, reps / 10);
+    for (int i = 0; i < warm + reps; ++i) {
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            steps[k].first();
+            const long long t0 = monotonicNs();
+            steps[k].second();
+            const long long t1 = monotonicNs();
+            if (i >= warm)
+                times[k].push_back((t1 - t0) / 1e3);
+        }
+    }
+    std::vector<Summary> out;
+    for (auto& t : times)
+        out.push_back(summarise(std::move(t)));
+    return out;
+}
+
 void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
 {
     Application app(argc, argv);
@@ -404,28 +428,47 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
         sendMouse(form, weight, QEvent::MouseMove, overLever);
         flush();
     };
-    const Summary dropFromStock = measure(
-        reps,
-        [&] {
-            takeOffL2();
-            carry(stock3, stockAt);
-        },
-        [&] {
-            sendMouse(form, stock3, QEvent::MouseButtonRelease, holeL2);
-            flush();
-        });
     const auto hangingAtL2 = form.hangingWeight(Hole::L2);
-    const Summary dropHoleToHole = measure(
-        reps,
-        [&] {
-            form.takeOff(Hole::P2);
-            hangL2();
-            carry(hangingAtL2, hangingAtL2->geometry().center());
-        },
-        [&] {
-            sendMouse(form, hangingAtL2, QEvent::MouseButtonRelease, holeP2);
-            flush();
-        });
+    // Taken in turns with a hang, the reference of a drop, and with the same
+    // move from L2 to P2 by clicks: a take-off, then a pick-up and a hang.
+    const std::vector<Summary> drops =
+        measureInTurn(reps, {{[&] {
+                                  takeOffL2();
+                                  pickUp3();
+                              },
+                              [&] {
+                                  form.hang(Hole::L2);
+                                  flush();
+                              }},
+                             {[&] {
+                                  takeOffL2();
+                                  carry(stock3, stockAt);
+                              },
+                              [&] {
+                                  sendMouse(form, stock3, QEvent::MouseButtonRelease, holeL2);
+                                  flush();
+                              }},
+                             {[&] {
+                                  form.takeOff(Hole::P2);
+                                  hangL2();
+                                  carry(hangingAtL2, hangingAtL2->geometry().center());
+                              },
+                              [&] {
+                                  sendMouse(form, hangingAtL2, QEvent::MouseButtonRelease, holeP2);
+                                  flush();
+                              }},
+                             {[&] {
+                                  form.takeOff(Hole::P2);
+                                  hangL2();
+                              },
+                              [&] {
+                                  form.takeOff(Hole::L2);
+                                  flush();
+                                  form.pickUp(3);
+                                  form.hang(Hole::P2);
+                                  flush();
+                              }}});
+    form.takeOff(Hole::P2);
     form.reset();
     flush();
 
@@ -462,12 +505,13 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
                  " px of its " + std::to_string(kSceneWidth * kSceneHeight));
     absolute("Drag: one move, event only (repaint not included)", moveAlone, 0, "");
     const auto versusHang = [&](const std::string& figure, const Summary& s) {
-        const double ratio = s.median / hang.median;
-        rows.push_back({figure, spread(s, "µs", 1), "hang " + spread(hang, "µs", 1),
+        const double ratio = s.median / drops[0].median;
+        rows.push_back({figure, spread(s, "µs", 1), "hang in turn " + spread(drops[0], "µs", 1),
                         fixed(ratio, 2) + "×", "≤ 1.1×", ratio <= 1.1 ? "yes" : "**no**"});
     };
-    versusHang("Drop of 3 N from the stock on L2, event + repaint", dropFromStock);
-    versusHang("Drop of the weight at L2 on P2, event + repaint", dropHoleToHole);
+    versusHang("Drop of 3 N from the stock on L2, event + repaint", drops[1]);
+    versusHang("Drop of the weight at L2 on P2, event + repaint", drops[2]);
+    versusHang("The same move by clicks: take-off from L2, hang at P2", drops[3]);
     absolute("Reset with 8 weights (reset() + repaint)", reset, 4000,
              std::to_string(resetReps) + " resets");
     versusFill("drawScene alone, empty level lever", paintEmpty);

@@ -511,7 +511,9 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
     };
     versusHang("Drop of 3 N from the stock on L2, event + repaint", drops[1]);
     versusHang("Drop of the weight at L2 on P2, event + repaint", drops[2]);
-    versusHang("The same move by clicks: take-off from L2, hang at P2", drops[3]);
+    rows.push_back({"The same move by clicks: take-off from L2, hang at P2",
+                    spread(drops[3], "µs", 1), "hang in turn " + spread(drops[0], "µs", 1),
+                    fixed(drops[3].median / drops[0].median, 2) + "×", "—", ""});
     absolute("Reset with 8 weights (reset() + repaint)", reset, 4000,
              std::to_string(resetReps) + " resets");
     versusFill("drawScene alone, empty level lever", paintEmpty);

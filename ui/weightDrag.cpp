@@ -50,13 +50,13 @@ bool WeightDrag::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
-        if (PictureBox* source = event->type() == QEvent::MouseButtonPress
-                                     ? sourceOf(watched)
-                                     : (watched == m_source ? m_source.data() : nullptr))
+    case QEvent::MouseButtonDblClick: // a press too, as the image takes it
+        if (PictureBox* source = sourceOf(watched))
             return mouseEvent(source, event);
         return false;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        return m_source && watched == m_source && mouseEvent(m_source, event);
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
@@ -83,7 +83,7 @@ bool WeightDrag::eventFilter(QObject* watched, QEvent* event)
 bool WeightDrag::mouseEvent(PictureBox* source, QEvent* event)
 {
     const auto& mouse = static_cast<const QMouseEvent&>(*event);
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         // The mouse during a finger's gesture is passed over.
         if (m_byTouch && m_phase != Phase::Idle)
             return m_phase != Phase::Pressed;

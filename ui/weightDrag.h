@@ -3,12 +3,14 @@
 // weight or a hanging weight and a move of at least the start-drag distance
 // lift the weight's picture, which follows the pointer with the press point
 // kept under it, while a ring of the focus ring's colours marks the hole that
-// would take it; the release over a hole, elsewhere, or a cancel ends it. The
-// lever is not touched until then: what the drop does is the window's, told
-// through onDrop. A press and release that move less is a click, as before.
-// A touch is followed by its first finger alone; a tap is a click. A drag ends
-// as a cancel on Escape (or any other key), a touch cancel, the window losing
-// the activation, and its weight being hidden with its page.
+// would take it and the place where it would hang; the release over a hole,
+// elsewhere, or a cancel ends it. The lever is not touched until then: what
+// the drop does is the window's, told through onDrop. A press and release
+// that move less is a click, as before. A touch is followed by its first
+// finger alone; a tap is a click. A drag ends as a cancel on Escape (on any
+// other key but a modifier too, which then does what it does), a touch
+// cancel, the window losing the activation, and its weight being hidden with
+// its page.
 
 #include <QObject>
 #include <QPoint>
@@ -17,7 +19,6 @@
 #include <functional>
 #include <vector>
 
-class QEventPoint;
 class QWidget;
 
 namespace leverlab {

@@ -140,16 +140,20 @@ int main(int argc, char** argv)
     // started before the application object, which starts threads. A Wayland
     // session's display is never switched, and needs no guardian.
     LabClaim lab;
-    DisplayGuardian guardian;
     if (onSystemDesktop()) {
         lab = claimTheLab();
         if (lab.anotherRuns)
             return 0;
-        if (!waylandSession())
-            guardian = startDisplayGuardian({kLabModeWidth, kLabModeHeight});
     }
-    // The scale of the whole window, decided before Qt reads its switches.
-    WindowScale scale = chooseWindowScale();
+    // What the desktop says of its screen, read once (on X11 on the same
+    // connection as the claim): the mode the guardian is to set back, and the
+    // scale of the whole window, decided before Qt reads its switches.
+    const std::optional<DesktopFacts> facts = readDesktopFacts({kRunModeWidth, kRunModeHeight});
+    DisplayGuardian guardian;
+    if (onSystemDesktop() && !waylandSession())
+        guardian = startDisplayGuardian({kLabModeWidth, kLabModeHeight},
+                                        facts ? facts->screen : ScreenSize{});
+    WindowScale scale = chooseWindowScale(facts, {kRunModeWidth, kRunModeHeight});
     Application app(argc, argv);
     scale.restoreEnvironment();
     applyLook(app);

@@ -8,11 +8,17 @@
 //    with the repaint included;
 //  - drawScene alone, against one fill of the 641 x 473 scene bitmap;
 //  - a reset with eight weights on the lever.
-// Usage: leverlab_bench [--runs N] [--reps N] [--skip-startup]
+// With --xorg PROGRAM, on an X server whose display can be switched, only the
+// start-up and memory of the real program (PROGRAM, the lab's executable) are
+// measured, to its first frame, against a window with one line of text and a
+// button and against a bare one, each with the first-frame library preloaded;
+// and the display switch that the lab makes at start, alone.
+// Usage: leverlab_bench [--runs N] [--reps N] [--skip-startup] [--xorg PROGRAM]
 #include "bench/benchServices.h"
 #include "bench/firstPaint.h"
 #include "bench/lesson.h"
 #include "pages/scene.h"
+#include "platform/displayMode.h"
 #include "ui/application.h"
 #include "ui/weightDrag.h"
 #include "ui/widgets.h"
@@ -32,9 +38,11 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -71,7 +79,8 @@ struct ChildRun
     double maxRssMiB = 0;
 };
 
-ChildRun runChild(const std::string& path, const std::vector<std::string>& args)
+ChildRun runChild(const std::string& path, const std::vector<std::string>& args,
+                  char** environment = environ)
 {
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) {
@@ -90,7 +99,7 @@ ChildRun runChild(const std::string& path, const std::vector<std::string>& args)
 
     const long long start = monotonicNs();
     pid_t pid = 0;
-    if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+    if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environment) != 0) {
         std::perror(path.c_str());
         std::exit(2);
     }
@@ -106,9 +115,15 @@ ChildRun runChild(const std::string& path, const std::vector<std::string>& args)
     wait4(pid, &status, 0, &usage);
     const long long end = monotonicNs();
 
-    const auto mark = text.find("firstpaint ");
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || mark == std::string::npos) {
-        std::fprintf(stderr, "%s did not reach its first paint (status %d)\n", path.c_str(),
+    // Ended at its first paint by itself, or at its first frame by the
+    // preloaded library's SIGTERM (the lab handles it and ends with 0).
+    auto mark = text.find("firstpaint ");
+    if (mark == std::string::npos)
+        mark = text.find("firstframe ");
+    const bool ended = (WIFEXITED(status) && WEXITSTATUS(status) == 0) ||
+                       (WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    if (!ended || mark == std::string::npos) {
+        std::fprintf(stderr, "%s did not reach its first frame (status %d)\n", path.c_str(),
                      status);
         std::exit(2);
     }
@@ -204,6 +219,143 @@ void startupFigures(const std::filesystem::path& dir, int runs, std::vector<Row>
              0);
     ratioRow("Peak memory (max RSS), title page", labRss, bareRss, "MiB", 1, 1.3);
     ratioRow("Peak memory (max RSS), busy experiment page", lessonRss, bareRss, "MiB", 1, 1.3);
+}
+
+// The environment of a program started from an X11 desktop session, as the
+// real-window tests start the lab: no Wayland compositor, a runtime folder of
+// its own, and the first-frame library preloaded.
+class DesktopEnvironment
+{
+public:
+    DesktopEnvironment(const std::string& firstFrameLibrary, const std::string& runtimeFolder)
+    {
+        for (char** e = environ; *e; ++e) {
+            const std::string_view entry(*e);
+            const bool replaced =
+                entry.starts_with("QT_QPA_PLATFORM=") || entry.starts_with("WAYLAND_DISPLAY=") ||
+                entry.starts_with("XDG_SESSION_TYPE=") || entry.starts_with("XDG_RUNTIME_DIR=") ||
+                entry.starts_with("LD_PRELOAD=");
+            if (!replaced)
+                m_entries.emplace_back(entry);
+        }
+        m_entries.push_back("XDG_SESSION_TYPE=x11");
+        m_entries.push_back("XDG_RUNTIME_DIR=" + runtimeFolder);
+        m_entries.push_back("LD_PRELOAD=" + firstFrameLibrary);
+        for (std::string& entry : m_entries)
+            m_pointers.push_back(entry.data());
+        m_pointers.push_back(nullptr);
+    }
+
+    char** get() { return m_pointers.data(); }
+
+private:
+    std::vector<std::string> m_entries;
+    std::vector<char*> m_pointers;
+};
+
+void xorgStartupFigures(const std::filesystem::path& dir, const std::string& program, int runs,
+                        std::vector<Row>& rows)
+{
+    const std::string bare = (dir / "leverlab_bench_bare").string();
+    const std::string text = (dir / "leverlab_bench_text").string();
+    char folder[] = "/tmp/leverlab-bench.XXXXXX";
+    if (!mkdtemp(folder)) {
+        std::perror("mkdtemp");
+        std::exit(2);
+    }
+    DesktopEnvironment desktop((dir / "libleverlab_bench_firstframe.so").string(), folder);
+
+    const auto display = makeX11DisplayMode();
+    if (!display) {
+        std::fprintf(stderr, "no X display to measure on\n");
+        std::exit(2);
+    }
+    const ScreenSize start = display->primarySize();
+    if (!display->offers({kLabModeWidth, kLabModeHeight}) ||
+        (start.width == kLabModeWidth && start.height == kLabModeHeight)) {
+        std::fprintf(stderr, "the display cannot be switched to the lab's mode from %dx%d\n",
+                     start.width, start.height);
+        std::exit(2);
+    }
+    const auto displayBack = [&] {
+        const ScreenSize now = display->primarySize();
+        if (now.width != start.width || now.height != start.height) {
+            std::fprintf(stderr, "the display was left at %dx%d\n", now.width, now.height);
+            std::exit(2);
+        }
+    };
+
+    std::vector<double> labFirst, textFirst, bareFirst, labRss, textRss, bareRss, switchMs;
+    const auto measureSwitch = [&] {
+        const long long t0 = monotonicNs();
+        display->request(makeDisplayModeRecord(kLabModeWidth, kLabModeHeight));
+        const long long t1 = monotonicNs();
+        display->request(makeDisplayModeRecord(static_cast<std::uint16_t>(start.width),
+                                               static_cast<std::uint16_t>(start.height)));
+        switchMs.push_back((t1 - t0) / 1e6);
+        displayBack();
+    };
+    // One unrecorded round, then the four alternate, the order turning each round.
+    runChild(program, {}, desktop.get());
+    displayBack();
+    runChild(text, {"--frame"}, desktop.get());
+    runChild(bare, {"--frame"}, desktop.get());
+    for (int i = 0; i < runs; ++i) {
+        for (int k = 0; k < 4; ++k) {
+            switch ((i + k) % 4) {
+            case 0: {
+                const ChildRun r = runChild(program, {}, desktop.get());
+                labFirst.push_back(r.firstPaintMs);
+                labRss.push_back(r.maxRssMiB);
+                displayBack();
+                break;
+            }
+            case 1: {
+                const ChildRun r = runChild(text, {"--frame"}, desktop.get());
+                textFirst.push_back(r.firstPaintMs);
+                textRss.push_back(r.maxRssMiB);
+                break;
+            }
+            case 2: {
+                const ChildRun r = runChild(bare, {"--frame"}, desktop.get());
+                bareFirst.push_back(r.firstPaintMs);
+                bareRss.push_back(r.maxRssMiB);
+                break;
+            }
+            default:
+                measureSwitch();
+                break;
+            }
+        }
+    }
+    rmdir(folder);
+
+    const Summary lab = summarise(labFirst);
+    const Summary reference = summarise(textFirst);
+    const Summary modeSwitch = summarise(switchMs);
+    const std::string n = " (" + std::to_string(runs) + " starts each)";
+    const auto row = [&](const std::string& figure, const Summary& l, const Summary& r,
+                         const char* unit, double goal) {
+        const double ratio = l.median / r.median;
+        rows.push_back({figure, spread(l, unit, 1), spread(r, unit, 1), fixed(ratio, 2) + "×",
+                        goal > 0 ? "≤ " + fixed(goal, 1) + "×" : "—",
+                        goal > 0 ? (ratio <= goal ? "yes" : "**no**") : ""});
+    };
+    row("Start-up, spawn to first frame, against the text window" + n, lab, reference, "ms", 0);
+    // The goal allows the display switch on top of the text window's time.
+    const double less = lab.median - modeSwitch.median;
+    const double ratio = less / reference.median;
+    rows.push_back({"Start-up to first frame less the display switch (" +
+                        fixed(modeSwitch.median, 1) + " ms, " + fixed(modeSwitch.low, 1) + "–" +
+                        fixed(modeSwitch.high, 1) + ")",
+                    fixed(less, 1) + " ms", spread(reference, "ms", 1), fixed(ratio, 2) + "×",
+                    "≤ 1.1×", ratio <= 1.1 ? "yes" : "**no**"});
+    row("Start-up, spawn to first frame, against the bare window", lab, summarise(bareFirst), "ms",
+        0);
+    row("Peak memory (max RSS), against the text window", summarise(labRss), summarise(textRss),
+        "MiB", 1.1);
+    row("Peak memory (max RSS), against the bare window", summarise(labRss), summarise(bareRss),
+        "MiB", 0);
 }
 
 // Counts the paints of one widget, to show that a measured step includes its repaint.
@@ -530,6 +682,7 @@ int main(int argc, char** argv)
     int runs = 20;
     int reps = 2000;
     bool startup = true;
+    std::string xorgProgram;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
             runs = std::max(1, std::atoi(argv[++i]));
@@ -537,10 +690,18 @@ int main(int argc, char** argv)
             reps = std::max(10, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--skip-startup") == 0)
             startup = false;
+        else if (std::strcmp(argv[i], "--xorg") == 0 && i + 1 < argc)
+            xorgProgram = argv[++i];
     }
     std::vector<Row> rows;
+    const auto dir = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    if (!xorgProgram.empty()) {
+        xorgStartupFigures(dir, xorgProgram, runs, rows);
+        printTable(rows);
+        return 0;
+    }
     if (startup)
-        startupFigures(std::filesystem::read_symlink("/proc/self/exe").parent_path(), runs, rows);
+        startupFigures(dir, runs, rows);
     int qtArgc = 1;
     handlerFigures(qtArgc, argv, reps, rows);
     printTable(rows);

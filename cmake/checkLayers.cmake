@@ -5,6 +5,7 @@
 # layer below its own. From the bottom up:
 #
 #   core/number, core/window   the number type and text to number; the window's rules
+#   core/calculator            the arithmetic of the lab's own calculator
 #   core/lever, core/answer    the lever and the answer check, both on core/number
 #   platform                   the system's services, on core/window
 #   ui                         our toolkit
@@ -33,6 +34,7 @@ set(rank_tests 6)
 # The cores each core stands on.
 set(below_core/number "")
 set(below_core/window "")
+set(below_core/calculator "")
 set(below_core/lever core/number)
 set(below_core/answer core/number)
 

@@ -55,7 +55,17 @@ endforeach()
 if(NOT LEVERLAB_STRIP)
     return()
 endif()
+# Strip writes a time into every file it rewrites: SOURCE_DATE_EPOCH where the
+# build sets one, else the time the file was last changed before, so that
+# every install of one build, and so the ZIP, the installer and the MSI, holds
+# the same bytes.
 foreach(_file IN LISTS _installed)
-    execute_process(COMMAND "${LEVERLAB_STRIP}" --strip-unneeded "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${_file}"
+    set(_path "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${_file}")
+    set(_time "$ENV{SOURCE_DATE_EPOCH}")
+    if(_time STREQUAL "")
+        file(TIMESTAMP "${_path}" _time "%s" UTC)
+    endif()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env SOURCE_DATE_EPOCH=${_time}
+                            "${LEVERLAB_STRIP}" --strip-unneeded "${_path}"
         COMMAND_ERROR_IS_FATAL ANY)
 endforeach()

@@ -1,7 +1,8 @@
 # The Windows program as a portable folder: leverlab.exe, the Qt DLLs and
 # plugins it loads, and the compiler's runtime DLLs, all stripped, and nothing
-# else. CPack packs it as a ZIP and as an installer (NSIS), and leaves both,
-# with the unpacked folder, in <build>/artifacts:
+# else. CPack packs it as a ZIP, as an installer (NSIS) and as a Windows
+# Installer package (MSI, made with wixl), and leaves them, with the unpacked
+# folder, in <build>/artifacts:
 #   cmake --install build/windows-cross --prefix <folder>
 #   cpack --preset windows-cross
 
@@ -51,8 +52,9 @@ include([[${CMAKE_CURRENT_LIST_DIR}/installWindowsRuntime.cmake]])
 
 # The packages: leverlab-<version>-windows-x64.zip holds the folder of that
 # name; the installer is leverlab-<version>-windows-x64-setup.exe, made from
-# packaging/windows/NSIS.template.in.
-set(CPACK_GENERATOR ZIP NSIS)
+# packaging/windows/NSIS.template.in; the MSI leverlab-<version>-windows-x64.msi,
+# made by packaging/windows/msi.cmake from the same install as the ZIP.
+set(CPACK_GENERATOR ZIP NSIS External)
 set(CPACK_PACKAGE_NAME leverlab)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "${LEVERLAB_COPYRIGHT_HOLDER}")
@@ -67,6 +69,14 @@ set(CPACK_LEVERLAB_DISPLAY_NAME "${LEVERLAB_WINDOWS_NAME}")
 set(CPACK_LEVERLAB_DESCRIPTION "${LEVERLAB_WINDOWS_DESCRIPTION}")
 set(CPACK_LEVERLAB_COPYRIGHT "${LEVERLAB_COPYRIGHT}")
 set(CPACK_LEVERLAB_ICON ${PROJECT_SOURCE_DIR}/assets/icon.ico)
+set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/packaging/windows/msi.cmake)
+find_program(LEVERLAB_WIXL wixl NO_CMAKE_FIND_ROOT_PATH)
+find_program(LEVERLAB_MSIBUILD msibuild NO_CMAKE_FIND_ROOT_PATH)
+set(CPACK_LEVERLAB_WIXL "${LEVERLAB_WIXL}")
+set(CPACK_LEVERLAB_MSIBUILD "${LEVERLAB_MSIBUILD}")
+# The MSI's upgrade code, the same for every version of the lab.
+set(CPACK_LEVERLAB_MSI_UPGRADE_CODE 1511E9B6-1F98-4235-B407-15E43DE52B0B)
 set(CPACK_LEVERLAB_VERSION_QUAD ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
 
 include(CPack)

@@ -12,4 +12,8 @@ LayoutTable procedurePageLayout();
 LayoutTable experimentPageLayout();
 LayoutTable resultsGroupLayout();
 
+// Where the lab's own calculator opens: its top-left corner, in the strip
+// right of the pages and above the command buttons, which nothing else uses.
+QPoint calculatorPlace();
+
 } // namespace leverlab

@@ -1,6 +1,8 @@
 // The window's own controls: the five command buttons and the three page panels.
 #include "pages/layoutTables.h"
 
+#include "ui/calculatorPanel.h"
+
 namespace leverlab {
 
 namespace {
@@ -98,6 +100,13 @@ constexpr ControlSpec kWindow[] = {
 LayoutTable windowLayout()
 {
     return kWindow;
+}
+
+QPoint calculatorPlace()
+{
+    // Centred over the buttons' column (1270 to 1470), its foot 10 px above
+    // "Заставка".
+    return {1370 - CalculatorPanel::kWidth / 2, 550 - CalculatorPanel::kHeight};
 }
 
 } // namespace leverlab

@@ -51,8 +51,10 @@ std::string findOnPath(std::string_view name, std::string_view searchPath)
 }
 
 // Between fork and exec only async-signal-safe calls are made: the program
-// may have other threads, whose locks the child does not own.
-void startDetached(const std::string& program, const char* name)
+// may have other threads, whose locks the child does not own. True when the
+// calculator's process was made; whether the program then runs is its own
+// affair, as it is for a program started from the desktop's menu.
+bool startDetached(const std::string& program, const char* name)
 {
     char* const argv[] = {const_cast<char*>(name), nullptr};
     sigset_t noSignals;
@@ -63,33 +65,37 @@ void startDetached(const std::string& program, const char* name)
     const pid_t child = ::fork();
     if (child == 0) {
         ::setsid();
-        if (::fork() == 0) {
+        const pid_t calculator = ::fork();
+        if (calculator == 0) {
             ::sigprocmask(SIG_SETMASK, &noSignals, nullptr);
             ::sigaction(SIGPIPE, &defaultAction, nullptr);
             ::execv(program.c_str(), argv);
             ::_exit(127);
         }
-        ::_exit(0);
+        ::_exit(calculator > 0 ? 0 : 1);
     }
-    if (child > 0) {
-        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-        }
+    if (child < 0)
+        return false;
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return false;
     }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 class PosixCalculator final : public CalculatorLauncher
 {
 public:
-    void launch() override
+    bool launch() override
     {
         const char* searchPath = std::getenv("PATH");
         const std::string_view folders = searchPath ? searchPath : "/usr/local/bin:/usr/bin:/bin";
         for (const char* name : kCalculators) {
-            if (const std::string program = findOnPath(name, folders); !program.empty()) {
-                startDetached(program, name);
-                return;
-            }
+            if (const std::string program = findOnPath(name, folders); !program.empty())
+                return startDetached(program, name);
         }
+        return false;
     }
 };
 

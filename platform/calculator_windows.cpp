@@ -1,6 +1,8 @@
 // The calculator on Windows: calc.exe by its full path in the system folder.
 // A bare "calc.exe" would be looked up in the current folder first, where a
-// planted file of that name would run instead.
+// planted file of that name would run instead. The shell's answer decides
+// whether it counts as started: a value above 32 is its success; below, the
+// file was missing or could not be run.
 #include "platform/calculator.h"
 
 #include <windows.h>
@@ -16,16 +18,18 @@ namespace {
 class WindowsCalculator final : public CalculatorLauncher
 {
 public:
-    void launch() override
+    bool launch() override
     {
         char folder[MAX_PATH];
         const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
         if (length == 0 || length >= MAX_PATH)
-            return;
+            return false;
         const std::string path = std::string(folder, length) + "\\calc.exe";
         // Pressed in our window, the active window of this thread is our own
         // top-level window.
-        ShellExecuteA(GetActiveWindow(), nullptr, path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        const HINSTANCE result = ShellExecuteA(GetActiveWindow(), nullptr, path.c_str(), nullptr,
+                                               nullptr, SW_SHOWNORMAL);
+        return reinterpret_cast<INT_PTR>(result) > 32;
     }
 };
 

@@ -1,10 +1,11 @@
-// What an X11 desktop says of its primary screen, read with Xlib before the
-// application object exists: the screen's size and whether the lab's mode is
-// among its modes (XRandR), the area its panels leave (_NET_WORKAREA, where a
-// window manager sets it) and its scale factor (Xft.dpi of the resource
-// database, as Qt reads it: 96 dpi is 1).
+// What an X11 desktop says of its primary screen, read with Xlib on the
+// program's one connection before the application object exists: the screen's size and whether the
+// lab's mode is among its modes (XRandR), the area its panels leave (_NET_WORKAREA, where a window
+// manager sets it) and its scale factor (Xft.dpi of the resource database, as Qt reads it: 96 dpi
+// is 1).
 #include "platform/startupScale.h"
 
+#include "platform/x11Connection.h"
 #include "platform/x11Property.h"
 
 #include <X11/Xatom.h>
@@ -12,24 +13,41 @@
 #include <X11/Xresource.h>
 
 #include <cstdlib>
-#include <memory>
+#include <string>
 
 namespace leverlab {
 
 namespace {
 
-struct DisplayClose
+// The most of the resource database read [bytes].
+constexpr long kResourceLimit = 1 << 20;
+
+// The resource database as the root window holds it now: Xlib's copy
+// (XResourceManagerString) is the one of the moment the connection was opened.
+std::string resourceDatabase(Display* display)
 {
-    void operator()(Display* d) const { XCloseDisplay(d); }
-};
+    std::string text;
+    Atom actualType = None;
+    int format = 0;
+    unsigned long found = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, 0,
+                           kResourceLimit / 4, False, XA_STRING, &actualType, &format, &found,
+                           &remaining, &data) == Success &&
+        data && actualType == XA_STRING && format == 8)
+        text.assign(reinterpret_cast<const char*>(data), found);
+    if (data)
+        XFree(data);
+    return text;
+}
 
 double xftFactor(Display* display)
 {
-    const char* resources = XResourceManagerString(display);
-    if (!resources)
+    const std::string resources = resourceDatabase(display);
+    if (resources.empty())
         return 1;
     XrmInitialize();
-    XrmDatabase db = XrmGetStringDatabase(resources);
+    XrmDatabase db = XrmGetStringDatabase(resources.c_str());
     if (!db)
         return 1;
     char* type = nullptr;
@@ -70,15 +88,15 @@ ScreenSize workArea(Display* display)
 
 std::optional<DesktopFacts> readX11DesktopFacts(ScreenSize runMode)
 {
-    auto display = makeX11DisplayMode();
-    const std::unique_ptr<Display, DisplayClose> x(XOpenDisplay(nullptr));
-    if (!display || !x)
+    const auto connection = programX11Connection();
+    const auto display = makeX11DisplayMode();
+    if (!connection || !display)
         return std::nullopt;
     DesktopFacts facts;
     facts.screen = display->primarySize();
     facts.offersRunMode = display->offers(runMode);
-    facts.workArea = workArea(x.get());
-    facts.factor = xftFactor(x.get());
+    facts.workArea = workArea(connection->display);
+    facts.factor = xftFactor(connection->display);
     return facts;
 }
 

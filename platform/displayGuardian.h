@@ -30,7 +30,7 @@ public:
     bool watching() const { return link_ != kNoLink; }
 
 private:
-    friend DisplayGuardian startDisplayGuardian(ScreenSize runMode);
+    friend DisplayGuardian startDisplayGuardian(ScreenSize runMode, ScreenSize now);
     static constexpr std::intptr_t kNoLink = -1;
     explicit DisplayGuardian(std::intptr_t link) : link_(link) {}
     void closeLink();
@@ -42,11 +42,13 @@ private:
 };
 
 // Starts the guardian for the primary display as it is now, before the
-// program switches it to runMode. No guardian is started where the display
-// shows runMode already or cannot be reached. On X11 the guardian is a copy of
-// this process made by fork(): call this before any thread exists, that is
-// before the application object.
-DisplayGuardian startDisplayGuardian(ScreenSize runMode);
+// program switches it to runMode. `now` is the display's size as the caller
+// has just read it (the desktop's facts), so that the start waits on no
+// request to the display; an empty size: it is read here. No guardian is
+// started where the display shows runMode already or cannot be reached. On
+// X11 the guardian is a copy of this process made by fork(): call this before
+// any thread exists, that is before the application object.
+DisplayGuardian startDisplayGuardian(ScreenSize runMode, ScreenSize now = {});
 
 // On Windows the guardian is this program started once more with an internal
 // argument (--display-guardian=...). When argv is such a start, runs the

@@ -59,7 +59,8 @@ int dropInheritedDescriptors(int watched)
         got = ::read(watched, &byte, 1);
     } while (got < 0 && errno == EINTR);
     if (got == 0) {
-        if (auto display = makeX11DisplayMode())
+        // A connection of its own: the program's went with the program.
+        if (auto display = makeX11DisplayMode(nullptr))
             restoreAfterUnseenEnd(*display, saved, runMode);
     }
     // Straight out: the copy must not run the program's exit handlers.
@@ -68,10 +69,10 @@ int dropInheritedDescriptors(int watched)
 
 } // namespace
 
-DisplayGuardian startDisplayGuardian(ScreenSize runMode)
+DisplayGuardian startDisplayGuardian(ScreenSize runMode, ScreenSize now)
 {
-    ScreenSize saved;
-    {
+    ScreenSize saved = now;
+    if (saved.width <= 0 || saved.height <= 0) {
         const auto display = makeX11DisplayMode();
         if (!display)
             return {};

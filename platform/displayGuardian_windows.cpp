@@ -155,9 +155,9 @@ bool startGuardianProcess(HANDLE readEnd, ScreenSize saved, ScreenSize runMode)
 
 } // namespace
 
-DisplayGuardian startDisplayGuardian(ScreenSize runMode)
+DisplayGuardian startDisplayGuardian(ScreenSize runMode, ScreenSize now)
 {
-    const ScreenSize saved = currentMode();
+    const ScreenSize saved = now.width > 0 && now.height > 0 ? now : currentMode();
     if (saved.width <= 0 || saved.height <= 0 ||
         (saved.width == runMode.width && saved.height == runMode.height))
         return {};

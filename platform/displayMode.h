@@ -27,9 +27,13 @@ public:
     virtual bool offers(ScreenSize) { return false; }
 };
 
-// X11 through XRandR on the given display connection name (nullptr: $DISPLAY);
-// nullptr when no X display can be opened.
-std::unique_ptr<DisplayMode> makeX11DisplayMode(const char* displayName = nullptr);
+// X11 through XRandR 1.3 on the program's one connection to $DISPLAY, which
+// the lab's claim and the desktop's facts share (opened at the first need);
+// nullptr when no X display can be opened or it lacks XRandR 1.3.
+std::unique_ptr<DisplayMode> makeX11DisplayMode();
+// The same on a connection of its own to the named display (nullptr:
+// $DISPLAY), as the guardian opens it after the program has gone.
+std::unique_ptr<DisplayMode> makeX11DisplayMode(const char* displayName);
 // Windows: ChangeDisplaySettingsA and the system metrics.
 std::unique_ptr<DisplayMode> makeWindowsDisplayMode();
 // A display whose mode cannot be switched (Wayland, headless): requests are

@@ -6,6 +6,11 @@
 namespace leverlab {
 
 #ifndef LEVERLAB_HAVE_X11
+std::unique_ptr<DisplayMode> makeX11DisplayMode()
+{
+    return nullptr;
+}
+
 std::unique_ptr<DisplayMode> makeX11DisplayMode(const char*)
 {
     return nullptr;

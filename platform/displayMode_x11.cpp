@@ -3,6 +3,7 @@
 // xrandr tool does it. Every failure (no such mode, no output, a refused
 // request) leaves the display as it is, and nothing is reported.
 #include "platform/displayMode.h"
+#include "platform/x11Connection.h"
 #include "platform/x11ErrorTrap.h"
 
 #include <X11/Xlib.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace leverlab {
 
@@ -40,10 +42,10 @@ bool isQuarterTurned(Rotation rotation)
 class X11DisplayMode final : public DisplayMode
 {
 public:
-    explicit X11DisplayMode(Display* display) : display_(display) {}
-    ~X11DisplayMode() override { XCloseDisplay(display_); }
-    X11DisplayMode(const X11DisplayMode&) = delete;
-    X11DisplayMode& operator=(const X11DisplayMode&) = delete;
+    explicit X11DisplayMode(std::shared_ptr<X11Connection> connection)
+        : connection_(std::move(connection)), display_(connection_->display)
+    {
+    }
 
     ScreenSize primarySize() override
     {
@@ -202,25 +204,27 @@ private:
         XUngrabServer(display_);
     }
 
+    std::shared_ptr<X11Connection> connection_;
     Display* display_;
 };
 
+std::unique_ptr<DisplayMode> displayModeOn(std::shared_ptr<X11Connection> connection)
+{
+    if (!connection || !connection->randr13)
+        return nullptr;
+    return std::make_unique<X11DisplayMode>(std::move(connection));
+}
+
 } // namespace
+
+std::unique_ptr<DisplayMode> makeX11DisplayMode()
+{
+    return displayModeOn(programX11Connection());
+}
 
 std::unique_ptr<DisplayMode> makeX11DisplayMode(const char* displayName)
 {
-    Display* display = XOpenDisplay(displayName);
-    if (!display)
-        return nullptr;
-    // Screen resources and CRTCs came with version 1.2, the cheap
-    // current-resources query with 1.3.
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    if (!XRRQueryExtension(display, &eventBase, &errorBase) ||
-        !XRRQueryVersion(display, &major, &minor) || major < 1 || (major == 1 && minor < 3)) {
-        XCloseDisplay(display);
-        return nullptr;
-    }
-    return std::make_unique<X11DisplayMode>(display);
+    return displayModeOn(openX11Connection(displayName));
 }
 
 } // namespace leverlab

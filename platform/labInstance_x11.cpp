@@ -1,10 +1,12 @@
 // One lab per display and user on X11: the selection LEVERLAB_LAB_U<uid> of
-// the display, owned by a window of the lab's own connection, which the
-// server gives up when that connection ends, whatever ends the program. The
+// the display, owned by a window of the program's own connection (shared with
+// the display switch), which the server gives up when the window is destroyed
+// or that connection ends, whatever ends the program. The
 // owner window carries the main window's id in its property LEVERLAB_WINDOW,
 // so that a later start can bring that window to the front.
 #include "platform/labInstance.h"
 
+#include "platform/x11Connection.h"
 #include "platform/x11ErrorTrap.h"
 #include "platform/x11Property.h"
 
@@ -12,7 +14,9 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace leverlab {
 
@@ -68,8 +72,16 @@ void bringToFront(Display* display, Window window)
 class X11Lab final : public LabInstance
 {
 public:
-    X11Lab(Display* display, Window owner) : display_(display), owner_(owner) {}
-    ~X11Lab() override { XCloseDisplay(display_); }
+    X11Lab(std::shared_ptr<X11Connection> connection, Window owner)
+        : connection_(std::move(connection)), display_(connection_->display), owner_(owner)
+    {
+    }
+    // The owner window goes, and with it the claim.
+    ~X11Lab() override
+    {
+        X11ErrorTrap trap(display_);
+        XDestroyWindow(display_, owner_);
+    }
     X11Lab(const X11Lab&) = delete;
     X11Lab& operator=(const X11Lab&) = delete;
 
@@ -82,6 +94,7 @@ public:
     }
 
 private:
+    std::shared_ptr<X11Connection> connection_;
     Display* display_;
     Window owner_;
 };
@@ -90,9 +103,10 @@ private:
 
 LabClaim claimLab(const std::string&)
 {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
+    auto connection = programX11Connection();
+    if (!connection)
         return {};
+    Display* display = connection->display;
     const Atom selection = XInternAtom(display, selectionName().c_str(), False);
 
     // Looking for an owner and becoming it is one step for the server: two
@@ -112,13 +126,14 @@ LabClaim claimLab(const std::string&)
 
     if (running == None) {
         if (XGetSelectionOwner(display, selection) == owner)
-            return {std::make_unique<X11Lab>(display, owner), false};
-        XCloseDisplay(display);
+            return {std::make_unique<X11Lab>(std::move(connection), owner), false};
+        X11ErrorTrap trap(display);
+        XDestroyWindow(display, owner);
         return {};
     }
     if (const Window window = announcedWindow(display, running))
         bringToFront(display, window);
-    XCloseDisplay(display);
+    XFlush(display);
     return {nullptr, true};
 }
 

@@ -51,7 +51,7 @@ std::optional<DesktopFacts> readDesktopFacts(ScreenSize runMode)
     if (onWaylandPlatform()) {
         auto facts = readWaylandDesktopFacts();
         if (facts)
-            facts->frameOutside = true;
+            facts->frameOutside = facts->workArea.width > 0 ? kProgramFrame : kFrameAndPanelOutside;
         return facts;
     }
     // Otherwise Qt takes the xcb platform, unless another one is asked for.
@@ -60,20 +60,22 @@ std::optional<DesktopFacts> readDesktopFacts(ScreenSize runMode)
         return std::nullopt;
     auto facts = readX11DesktopFacts(runMode);
     // The X server of a Wayland session only emulates its other modes: the
-    // display is not switched there, and the screen stays as it is.
+    // display is not switched there, and the screen stays as it is. The room
+    // is the compositor's where its first output is the X server's screen, so
+    // that both count in the same pixels.
     if (facts && waylandSession()) {
         facts->offersRunMode = false;
-        facts->frameOutside = true;
+        facts->frameOutside = kFrameAndPanelOutside;
+        if (const auto compositor = readWaylandDesktopFacts();
+            compositor && compositor->workArea.width > 0 &&
+            compositor->screen.width == facts->screen.width &&
+            compositor->screen.height == facts->screen.height) {
+            facts->workArea = compositor->workArea;
+            facts->frameOutside = kXWaylandFrame;
+        }
     }
     return facts;
 #endif
-}
-
-WindowScale chooseWindowScale(ScreenSize runMode)
-{
-    if (environment("QT_SCREEN_SCALE_FACTORS"))
-        return {};
-    return chooseWindowScale(readDesktopFacts(runMode), runMode);
 }
 
 WindowScale chooseWindowScale(const std::optional<DesktopFacts>& facts, ScreenSize runMode)
@@ -97,12 +99,10 @@ WindowScale chooseWindowScale(const std::optional<DesktopFacts>& facts, ScreenSi
         in.switchedHeight = runMode.height;
     }
     in.desktopFactor = user * (screenFactorOff ? 1.0 : facts->factor);
-    if (facts->frameOutside) {
-        // The compositor draws its frame at the desktop's scale.
-        const double frameScale = screenFactorOff ? 1.0 : facts->factor;
-        in.frameWidth = static_cast<int>(kFrameOutsideWidth * frameScale + 0.5);
-        in.frameHeight = static_cast<int>(kFrameOutsideHeight * frameScale + 0.5);
-    }
+    // Frames outside the window are drawn at the desktop's scale.
+    const double frameScale = screenFactorOff ? 1.0 : facts->factor;
+    in.frameWidth = static_cast<int>(facts->frameOutside.width * frameScale + 0.5);
+    in.frameHeight = static_cast<int>(facts->frameOutside.height * frameScale + 0.5);
     chosen.scale = windowScale(in);
     chosen.decided = true;
 

@@ -1,10 +1,13 @@
 #include "ui/accessibility.h"
 
 #include "ui/announcer.h"
+#include "ui/calculatorPanel.h"
 #include "ui/widgets.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QFocusEvent>
 
 namespace leverlab {
 
@@ -70,20 +73,29 @@ public:
         return s;
     }
 
+    // Press first, as the image's own action; the focus action of a picture
+    // that takes the focus after it, for assistive technology's "focus this".
     QStringList actionNames() const override
     {
+        QStringList names = QAccessibleWidget::actionNames();
         if (pressable())
-            return {pressAction()};
-        return QAccessibleWidget::actionNames();
+            names.prepend(pressAction());
+        return names;
     }
 
     // Pressing does what a click does, and only where a click could reach.
+    // The focus action on the picture that has the focus already gives it
+    // once more, so that whoever follows the focus (the ring) learns of it.
     void doAction(const QString& action) override
     {
-        if (action == pressAction() && pressable())
+        if (action == pressAction() && pressable()) {
             Q_EMIT image()->clicked();
-        else
+        } else if (action == setFocusAction() && image()->hasFocus()) {
+            QFocusEvent again(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(image(), &again);
+        } else {
             QAccessibleWidget::doAction(action);
+        }
     }
 
 private:
@@ -141,6 +153,11 @@ public:
 
 QAccessibleInterface* makeInterface(const QString& className, QObject* object)
 {
+    // The calculator a group of its own; its display reads as what it shows.
+    if (className == QLatin1String(CalculatorPanel::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    if (className == QLatin1String(CalculatorDisplay::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
     if (className == QLatin1String(Notice::staticMetaObject.className()))
         return new NoticeAccessible(static_cast<Notice*>(object));
     if (className == QLatin1String(CheckBox::staticMetaObject.className()))

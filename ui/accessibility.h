@@ -9,7 +9,8 @@ class QWidget;
 
 namespace leverlab {
 
-// Registers the accessible interfaces of TextLabel, PictureBox and CheckBox with Qt; the first
+// Registers the accessible interfaces of TextLabel, PictureBox, CheckBox and
+// the calculator's panel and display with Qt; the first
 // call does it, later calls do nothing. The layout builder calls it before it
 // makes the controls.
 void installAccessibility();

@@ -4,7 +4,7 @@
 
 namespace leverlab {
 
-FocusRing::FocusRing(QWidget* parent) : QWidget(parent)
+FocusRing::FocusRing(QWidget* parent) : QFocusFrame(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);

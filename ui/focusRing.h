@@ -4,12 +4,15 @@
 // outside, so that at least one of them stands out against whatever lies
 // under it (the lever runs from light tan to nearly black). It takes no
 // clicks and no focus, and it is shown only while the keyboard is in use.
+// It is drawing, not a control: as a focus frame (one that follows no widget
+// of its own) it stays out of the accessibility tree, which Qt builds without
+// focus frames.
 
-#include <QWidget>
+#include <QFocusFrame>
 
 namespace leverlab {
 
-class FocusRing : public QWidget
+class FocusRing : public QFocusFrame
 {
     Q_OBJECT
 public:

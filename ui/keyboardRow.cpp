@@ -1,5 +1,7 @@
 #include "ui/keyboardRow.h"
 
+#include "ui/layout.h"
+
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -10,8 +12,10 @@ namespace leverlab {
 KeyboardRow::KeyboardRow(std::vector<QWidget*> members, QObject* parent)
     : QObject(parent), m_members(std::move(members))
 {
-    for (QWidget* w : m_members)
+    for (QWidget* w : m_members) {
+        w->setFocusPolicy(Qt::TabFocus);
         w->installEventFilter(this);
+    }
     makeTabStop(0);
 }
 
@@ -23,11 +27,12 @@ int KeyboardRow::indexOf(const QWidget* w) const
 
 void KeyboardRow::makeTabStop(int i)
 {
-    // Only the row's own member takes the focus from Tab; a click takes none,
-    // as before, so that the mouse never moves the focus into the row.
+    // Only the row's current member takes the focus from Tab. No member
+    // takes it from a click, so that the mouse never moves the focus into
+    // the row.
     m_current = i;
     for (std::size_t k = 0; k < m_members.size(); ++k)
-        m_members[k]->setFocusPolicy(static_cast<int>(k) == i ? Qt::TabFocus : Qt::NoFocus);
+        setPassedOverByTab(m_members[k], static_cast<int>(k) != i);
 }
 
 void KeyboardRow::focusMember(int i)
@@ -41,8 +46,15 @@ bool KeyboardRow::eventFilter(QObject* watched, QEvent* event)
     const int i = indexOf(static_cast<QWidget*>(watched));
     if (i < 0)
         return false;
-    if (event->type() == QEvent::FocusIn && i != m_current)
-        makeTabStop(i);
+    if (event->type() == QEvent::FocusIn) {
+        if (i != m_current)
+            makeTabStop(i);
+        // The row's keys and Tab give the focus with the Tab reasons, the
+        // window's activation with its own, and no click gives one: a focus
+        // with no such reason came from assistive technology's focus action.
+        if (static_cast<const QFocusEvent*>(event)->reason() == Qt::OtherFocusReason)
+            Q_EMIT grabbed(i);
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);

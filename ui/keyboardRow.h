@@ -3,6 +3,9 @@
 // within it (the arrow keys move it, Home and End go to the ends, without
 // wrapping), and the row keeps the member that last had the focus, so that Tab
 // and Shift+Tab pass the whole row in one step and come back to that member.
+// Every member takes the focus from the keyboard and from assistive
+// technology (which finds each one focusable and can give it the focus), none
+// from a click; Tab passes over all but the current one.
 
 #include <QObject>
 
@@ -33,6 +36,12 @@ public:
     // whether the key did something (otherwise it goes on to the member, and
     // on up to its parents, as usual).
     std::function<bool(int i, const QKeyEvent& key)> onKey;
+
+Q_SIGNALS:
+    // Member i was given the focus neither by a key of the row nor by Tab:
+    // by assistive technology's focus action (also on the member that has
+    // the focus already), and it is now the current one.
+    void grabbed(int i);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -164,16 +164,45 @@ QHash<QString, QWidget*> buildLayout(QWidget* window, std::initializer_list<Layo
     return byName;
 }
 
+namespace {
+
+constexpr char kPassedOverByTab[] = "passedOverByTab";
+
+// The outermost control in the tab order that holds w (a cell's editor: the
+// grid), or w itself.
+QWidget* enclosingTabStop(QWidget* window, QWidget* w)
+{
+    QWidget* stop = w;
+    for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (p->focusPolicy() & Qt::TabFocus)
+            stop = p;
+    }
+    return stop;
+}
+
+} // namespace
+
+void setPassedOverByTab(QWidget* w, bool passedOver)
+{
+    w->setProperty(kPassedOverByTab, passedOver);
+}
+
+bool isPassedOverByTab(const QWidget* w)
+{
+    return w->property(kPassedOverByTab).toBool();
+}
+
 QWidget* nextTabStop(QWidget* window, QWidget* from, bool forward)
 {
-    QWidget* start = from ? from : window;
+    QWidget* start = from ? enclosingTabStop(window, from) : window;
     QWidget* w = start;
     for (;;) {
         w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
         if (!w || w == start)
             return nullptr;
         if (w != window && w->window() == window && (w->focusPolicy() & Qt::TabFocus) &&
-            w->isVisibleTo(window) && w->isEnabled() && !onCollapsedPage(w))
+            !isPassedOverByTab(w) && w->isVisibleTo(window) && w->isEnabled() &&
+            !onCollapsedPage(w) && enclosingTabStop(window, w) == w)
             return w;
     }
 }

@@ -77,8 +77,16 @@ QHash<QString, QWidget*> buildLayout(QWidget* window, std::initializer_list<Layo
 
 // The control that Tab (forward) or Shift+Tab reaches from `from` (nullptr:
 // from the window itself) in the window's tab order, passing over controls
-// that take no focus, are hidden or disabled, or lie on a collapsed page.
-// nullptr when there is none.
+// that take no focus from Tab, are passed over by Tab (below), are hidden or
+// disabled, or lie on a collapsed page. A control inside another one in the
+// tab order (a cell's editor in the grid) is no stop of its own: the focus
+// moves on from the one that holds it. nullptr when there is none.
 QWidget* nextTabStop(QWidget* window, QWidget* from, bool forward);
+
+// A control that takes the focus, from the keyboard and from assistive
+// technology, but that Tab passes over (a keyboard row's member other than
+// its current one).
+void setPassedOverByTab(QWidget* w, bool passedOver);
+bool isPassedOverByTab(const QWidget* w);
 
 } // namespace leverlab

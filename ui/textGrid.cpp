@@ -133,6 +133,20 @@ protected:
         if (editor && !m_grid->m_forwarding) {
             if (event->type() == QEvent::KeyPress) {
                 auto* key = static_cast<QKeyEvent*>(event);
+                // Tab and Shift+Tab leave the table, as from the grid itself:
+                // the editor passes them on to the tab order rather than to the
+                // next cell, and closes with its text once the focus has left.
+                if (movesFocus(*key))
+                    return false;
+                // The arrows go on to the next cell where the cursor can go no
+                // further, as Up and Down do from anywhere in the text.
+                if (leavesAtEdge(*editor, *key)) {
+                    Q_EMIT const_cast<CellDelegate*>(this)->commitData(editor);
+                    Q_EMIT const_cast<CellDelegate*>(this)->closeEditor(editor);
+                    QKeyEvent moved(QEvent::KeyPress, key->key(), key->modifiers());
+                    QCoreApplication::sendEvent(m_grid, &moved);
+                    return true;
+                }
                 if (const auto text = m_grid->typedText(*key); text && *text != key->text()) {
                     if (!text->isEmpty()) {
                         QKeyEvent replaced(QEvent::KeyPress, keyFor(*text), key->modifiers(),
@@ -158,6 +172,25 @@ protected:
     }
 
 private:
+    // Tab or Shift+Tab as the window takes them, to move the focus.
+    static bool movesFocus(const QKeyEvent& key)
+    {
+        return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
+               !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    }
+
+    // Left at the start of the text or Right at its end, nothing selected.
+    static bool leavesAtEdge(const QLineEdit& editor, const QKeyEvent& key)
+    {
+        if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || editor.hasSelectedText())
+            return false;
+        if (key.key() == Qt::Key_Left)
+            return editor.cursorPosition() == 0;
+        if (key.key() == Qt::Key_Right)
+            return editor.cursorPosition() == editor.text().size();
+        return false;
+    }
+
     TextGrid* m_grid;
 };
 

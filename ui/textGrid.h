@@ -2,7 +2,10 @@
 // The results table: a fixed grid of text cells, every cell editable and every
 // cell always in view. Each character typed into it, into a cell's editor or
 // into the grid while no editor is open, goes through the key-press handler
-// first; text pasted into an editor does not.
+// first; text pasted into an editor does not. The table is one stop of the tab
+// order: Tab and Shift+Tab leave it from a cell's editor too, which closes with
+// its text; the arrows move between the cells, from an editor where its cursor
+// can go no further.
 
 #include <QTableWidget>
 

@@ -133,6 +133,13 @@ void LabWindow::connectKeyboardRows()
     focusRing->setObjectName(QStringLiteral("focusRing"));
     announcer = new Announcer(this);
     qApp->installEventFilter(this);
+    // Assistive technology that gives a member the focus stands in for the
+    // keyboard: the ring shows where it put the focus, as after a key.
+    for (KeyboardRow* row : {stockWeightRow, holeRow})
+        connect(row, &KeyboardRow::grabbed, this, [this] {
+            m_keyboardInUse = true;
+            updateFocusRing();
+        });
     connect(qApp, &QApplication::focusChanged, this, &LabWindow::updateFocusRing);
 }
 
@@ -300,6 +307,25 @@ void LabWindow::evaluate()
 
 void LabWindow::drawScene()
 {
+    updateAccessibleDescription(sceneSurface, describeScene(m_lever, armsCheckBox->isChecked()));
+    // Closed, the page shows no scene: the start-up and the handlers on
+    // another page decode no lever and fill no bitmap for it.
+    m_sceneWaits = experimentPage->width() == 0;
+    if (!m_sceneWaits)
+        drawSceneBitmap();
+}
+
+const QImage& LabWindow::scene()
+{
+    if (m_sceneWaits) {
+        m_sceneWaits = false;
+        drawSceneBitmap();
+    }
+    return m_scene;
+}
+
+void LabWindow::drawSceneBitmap()
+{
     if (m_scene.isNull())
         m_scene = QImage(kSceneWidth, kSceneHeight, QImage::Format_RGB32);
     // The holders keep their pictures without black, made when first drawn: a
@@ -313,7 +339,6 @@ void LabWindow::drawScene()
     renderScene(m_scene, m_lever, armsCheckBox->isChecked(), lever->shownPicture(),
                 shadowPicture->shownPicture());
     sceneSurface->setPicture(m_scene);
-    updateAccessibleDescription(sceneSurface, describeScene(m_lever, armsCheckBox->isChecked()));
 }
 
 } // namespace leverlab

@@ -7,6 +7,7 @@
 #include "platform/calculator.h"
 #include "platform/displayMode.h"
 #include "platform/windowFrame.h"
+#include "ui/calculatorPanel.h"
 #include "ui/layout.h"
 #include "ui/textGrid.h"
 #include "ui/widgets.h"
@@ -79,6 +80,9 @@ LabWindow::LabWindow(const Services& services, QWidget* parent)
     savedScreenHeight = static_cast<std::uint16_t>(screen.height);
     requestDisplayMode(*m_services.display, kLabModeWidth, kLabModeHeight);
     setOuterSize(kOuterWidth, kOuterHeight);
+    // Made where it belongs: the X window manager of a Wayland compositor
+    // places a window made at the screen's corner by rules of its own.
+    placeCentred();
     showPage(Page::Title);
     setupTable();
     evaluate();
@@ -213,6 +217,11 @@ void LabWindow::showEvent(QShowEvent* e)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
+    placeCentred();
+}
+
+void LabWindow::placeCentred()
+{
     // The display reports device pixels; the window is placed in logical ones.
     const ScreenSize screen = m_services.display->primarySize();
     const Point at = centredPosition(screen.width, screen.height, devicePixelRatioF(), kOuterWidth,
@@ -305,11 +314,19 @@ void LabWindow::showPage(Page page)
     setWidth(titlePage, page == Page::Title ? kOpenPageWidth : 0);
     setWidth(procedurePage, page == Page::Procedure ? kOpenPageWidth : 0);
     setWidth(experimentPage, page == Page::Experiment ? kOpenPageWidth : 0);
+    if (page == Page::Experiment)
+        scene();
 }
 
 void LabWindow::launchCalculator()
 {
-    m_services.calculator->launch();
+    if (m_services.calculator->launch())
+        return;
+    if (!calculatorPanel) {
+        calculatorPanel = new CalculatorPanel(this, calculatorButton);
+        calculatorPanel->move(calculatorPlace());
+    }
+    calculatorPanel->open();
 }
 
 } // namespace leverlab

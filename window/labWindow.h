@@ -22,6 +22,7 @@ namespace leverlab {
 
 class Announcer;
 class CalculatorLauncher;
+class CalculatorPanel;
 class FocusRing;
 class KeyboardRow;
 class DisplayMode;
@@ -132,7 +133,10 @@ public:
 
     // Opens one page; the two others collapse and keep their state.
     void showPage(Page page);
+    // Starts the system's calculator; where there is none, opens the lab's
+    // own, made when it is first needed.
     void launchCalculator();
+    CalculatorPanel* calculatorPanel = nullptr;
 
     // The weights, one handler per family: picks up a copy of the stock
     // weight of `newtons`; hangs the picked-up weight at a hole (nothing
@@ -165,14 +169,16 @@ public:
     // moves the hole targets and hanging weights with the lever's tilt.
     void evaluate();
     // Redraws the scene bitmap of the scene surface from the lever state and
-    // the arms check box alone.
+    // the arms check box alone. While the experiment page is closed the
+    // bitmap waits for it to open (or for scene()); the words that describe
+    // the scene to a screen reader change at once.
     void drawScene();
 
     // The lever state: one record for the whole run.
     LeverState& lever() { return m_lever; }
     const LeverState& lever() const { return m_lever; }
-    // The scene bitmap of the scene surface, 641 x 473.
-    const QImage& scene() const { return m_scene; }
+    // The scene bitmap of the scene surface, 641 x 473, as the scene is now.
+    const QImage& scene();
 
     // The screen size found at start-up, low 16 bits each.
     std::uint16_t savedScreenWidth = 0;
@@ -193,6 +199,8 @@ private:
     QMargins outerFrame() const;
     void setOuterSize(int width, int height);
     void moveOuterFrameTo(QPoint at);
+    // Asks for the centred place, unless maximised.
+    void placeCentred();
     void allowForFrame();
 
     void bindControls();
@@ -207,11 +215,13 @@ private:
     // Takes the weight off a hole without evaluating or drawing the lever.
     void emptyHole(Hole hole);
     void showPickedWeight();
+    void drawSceneBitmap();
     void updateFocusRing();
 
     Services m_services;
     LeverState m_lever;
     QImage m_scene;
+    bool m_sceneWaits = false;    // drawn while the experiment page was closed
     bool m_keyboardInUse = false; // the last key or click was a key
     bool m_shownOnce = false;
     bool m_framed = false; // the window manager's frame has been allowed for

@@ -9,8 +9,11 @@
 #   something in it (the plugins excepted, which Qt loads by name);
 # - nothing in it carries debugging sections;
 # - leverlab.exe has its icon, its manifest and a version resource with the
-#   project's version; the installer is a 64-bit program.
-# Needs: binutils-mingw-w64-x86-64, wine64 (its system DLLs).
+#   project's version; the installer is a 64-bit program;
+# - the MSI is a package of the project's version for 64-bit Windows and
+#   holds exactly the files of the folder (tests/windows/msiTables.sh reads
+#   the rest of its tables).
+# Needs: binutils-mingw-w64-x86-64, wine64 (its system DLLs), msitools.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -27,7 +30,8 @@ name=leverlab-$version-windows-x64
 folder=$artifacts/$name
 zip=$artifacts/$name.zip
 setup=$artifacts/$name-setup.exe
-for f in "$folder/leverlab.exe" "$zip" "$setup"; do
+msi=$artifacts/$name.msi
+for f in "$folder/leverlab.exe" "$zip" "$setup" "$msi"; do
     [[ -e $f ]] || fail "$f is missing (run cpack --preset windows-cross)"
 done
 [[ -d $wine_dlls ]] || fail "no Wine system DLLs in $wine_dlls (wine64)"
@@ -70,5 +74,14 @@ grep -q "VALUE \"ProductVersion\", \"$version\"" <<<"$resources" || fail "no Pro
 
 step "the installer"
 "$objdump" -f "$setup" | grep -q 'file format pei-x86-64' || fail "$setup is not a 64-bit program"
+
+step "the MSI"
+msiinfo suminfo "$msi" | grep -q '^Template: x64;' || fail "$msi is not a package for 64-bit Windows"
+msiinfo export "$msi" Property | tr -d '\r' | grep -qx "ProductVersion	$version" \
+    || fail "$msi is not of version $version"
+extracted=$(mktemp -d)
+trap 'rm -rf "$extracted"' EXIT
+msiextract -C "$extracted" "$msi" >/dev/null
+diff -r "$folder" "$extracted/Leverlab" || fail "the MSI's files and $folder differ"
 
 echo "check-artifacts: all good"

@@ -5,7 +5,9 @@
 #include "tests/experiment/experimentWindow.h"
 #include "ui/focusRing.h"
 #include "ui/keyboardRow.h"
+#include "ui/textGrid.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 
 using namespace leverlab;
@@ -14,19 +16,28 @@ using namespace leverlab::test;
 namespace {
 
 // Keys by name, as a sequence such as "Tab Right Space": Tab, Backtab, Left,
-// Right, Home, End, Space, Enter, Del, Bksp, Esc and the digits 1 to 4, each
-// pressed on whatever has the focus.
+// Right, Down, Home, End, Space, Enter, Del, Bksp, Esc, F2, the point and the
+// digits 1 to 4, each pressed on whatever has the focus.
 void pressKeys(LabWindow& form, const QString& keys)
 {
-    static const QHash<QString, Qt::Key> named = {
-        {"Tab", Qt::Key_Tab},     {"Backtab", Qt::Key_Backtab},
-        {"Left", Qt::Key_Left},   {"Right", Qt::Key_Right},
-        {"Home", Qt::Key_Home},   {"End", Qt::Key_End},
-        {"Space", Qt::Key_Space}, {"Enter", Qt::Key_Return},
-        {"Del", Qt::Key_Delete},  {"Bksp", Qt::Key_Backspace},
-        {"Esc", Qt::Key_Escape},  {"1", Qt::Key_1},
-        {"2", Qt::Key_2},         {"3", Qt::Key_3},
-        {"4", Qt::Key_4}};
+    static const QHash<QString, Qt::Key> named = {{"Tab", Qt::Key_Tab},
+                                                  {"Backtab", Qt::Key_Backtab},
+                                                  {"Left", Qt::Key_Left},
+                                                  {"Right", Qt::Key_Right},
+                                                  {"Down", Qt::Key_Down},
+                                                  {"Home", Qt::Key_Home},
+                                                  {"End", Qt::Key_End},
+                                                  {"Space", Qt::Key_Space},
+                                                  {"Enter", Qt::Key_Return},
+                                                  {"Del", Qt::Key_Delete},
+                                                  {"Bksp", Qt::Key_Backspace},
+                                                  {"Esc", Qt::Key_Escape},
+                                                  {"F2", Qt::Key_F2},
+                                                  {".", Qt::Key_Period},
+                                                  {"1", Qt::Key_1},
+                                                  {"2", Qt::Key_2},
+                                                  {"3", Qt::Key_3},
+                                                  {"4", Qt::Key_4}};
     for (const QString& k : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (!named.contains(k))
             qFatal("no key %s", qPrintable(k));
@@ -67,7 +78,11 @@ private Q_SLOTS:
     void mouseAndKeysTogether();
     void focusFollowsTheTilt();
     void focusRing();
+    void focusActionOnAMember_data();
+    void focusActionOnAMember();
     void focusRingPixels();
+    void tabLeavesTheTable_data();
+    void tabLeavesTheTable();
     void collapsedPageTakesNoKeys();
 };
 
@@ -225,6 +240,69 @@ void tst_keyboard::focusRing()
     QVERIFY(!mouse->focusRing->isVisible());
 }
 
+void tst_keyboard::focusActionOnAMember_data()
+{
+    QTest::addColumn<QString>("keys"); // before the click
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("after");  // the next tab stop
+    QTest::addColumn<QString>("before"); // the one before it
+    QTest::addRow("stock weight 3 N") << ""
+                                      << "stockWeight3"
+                                      << "holeTargetL4"
+                                      << "closeButton";
+    QTest::addRow("stock weight 1 N, the row's first") << ""
+                                                       << "stockWeight1"
+                                                       << "holeTargetL4"
+                                                       << "closeButton";
+    QTest::addRow("hole P2") << ""
+                             << "holeTargetP2"
+                             << "checkRow1Button"
+                             << "stockWeight1";
+    QTest::addRow("hole P4, the row's last") << ""
+                                             << "holeTargetP4"
+                                             << "checkRow1Button"
+                                             << "stockWeight1";
+    QTest::addRow("hole L3, which has the focus already") << "Tab Tab Right"
+                                                          << "holeTargetL3"
+                                                          << "checkRow1Button"
+                                                          << "stockWeight1";
+}
+
+// Assistive technology's focus action ("focus this") on any member of a row,
+// even after a click: the member has the focus and is the row's current one,
+// the ring surrounds it as after a key, and Tab and Shift+Tab leave the row in
+// one step and come back to it.
+void tst_keyboard::focusActionOnAMember()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, member);
+    QFETCH(QString, after);
+    QFETCH(QString, before);
+
+    KeyboardWindow w;
+    w.press(keys);
+    w.clickHole(Hole::L1); // nothing picked up: the click does nothing but end keyboard use
+    QVERIFY(!w->focusRing->isVisible());
+    auto* target = w->findChild<PictureBox*>(member);
+    QVERIFY(target);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(target);
+    QVERIFY(iface->state().focusable);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(focusedName(), member);
+    KeyboardRow* row = w->stockWeightRow->indexOf(target) >= 0 ? w->stockWeightRow : w->holeRow;
+    QCOMPARE(row->currentMember(), target);
+    QVERIFY(w->focusRing->isVisible());
+    QCOMPARE(w->focusRing->geometry(), target->geometry().adjusted(-4, -4, 4, 4));
+    w.press("Tab");
+    QCOMPARE(focusedName(), after);
+    w.press("Backtab");
+    QCOMPARE(focusedName(), member);
+    w.press("Backtab");
+    QCOMPARE(focusedName(), before);
+    w.press("Tab");
+    QCOMPARE(focusedName(), member);
+}
+
 // The ring's two lines, light outside and dark inside, each two pixels wide,
 // drawn over the lever; inside it the hole shows as before.
 void tst_keyboard::focusRingPixels()
@@ -257,6 +335,60 @@ void tst_keyboard::focusRingPixels()
             if (!outer.contains(x, y))
                 QVERIFY2(after.pixel(x, y) == hung.pixel(x, y),
                          qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+}
+
+void tst_keyboard::tabLeavesTheTable_data()
+{
+    QTest::addColumn<QString>("keys"); // in the table, from its cell [0, 0]
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<QString>("text"); // then in the current cell
+    QTest::addColumn<QString>("focus");
+    const QString f1 = QStringLiteral("Down Right");
+    QTest::addRow("Tab from a cell") << f1 << true << ""
+                                     << "checkRow2Button";
+    QTest::addRow("Shift+Tab from a cell") << f1 << false << ""
+                                           << "resetButton";
+    QTest::addRow("Tab while typing") << f1 + " 2 . 4" << true << "2,4"
+                                      << "checkRow2Button";
+    QTest::addRow("Shift+Tab while typing") << f1 + " 2 . 4" << false << "2,4"
+                                            << "resetButton";
+    QTest::addRow("Tab after Enter in the editor") << f1 + " 3 Enter" << true << "3"
+                                                   << "checkRow2Button";
+    QTest::addRow("Tab after a move to the next cell while typing")
+        << f1 + " 1 Right 2" << true << "2"
+        << "checkRow2Button";
+    QTest::addRow("Tab from an editor opened with F2") << "F2" << true << "N опыта"
+                                                       << "checkRow2Button";
+    QTest::addRow("Shift+Tab after Escape") << f1 + " 4 Esc" << false << "4"
+                                            << "resetButton";
+}
+
+// Tab and Shift+Tab leave the table in one key from wherever the pupil is in
+// it, editing or not; the text typed stays in its cell, and the table, come
+// back to, is on the same cell with no editor open.
+void tst_keyboard::tabLeavesTheTable()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, forward);
+    QFETCH(QString, text);
+    QFETCH(QString, focus);
+
+    KeyboardWindow w;
+    w.press("Tab Tab Tab Tab Tab");
+    TextGrid* grid = w->resultsGrid;
+    QCOMPARE(QApplication::focusWidget(), grid);
+    w.press(keys);
+    const int col = grid->currentColumn();
+    const int row = grid->currentRow();
+    w.press(forward ? "Tab" : "Backtab");
+    QCOMPARE(focusedName(), focus);
+    QVERIFY(!grid->isEditing());
+    QCOMPARE(grid->cell(col, row), text);
+    w.press(forward ? "Backtab" : "Tab");
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(grid->currentColumn(), col);
+    QCOMPARE(grid->currentRow(), row);
+    QVERIFY(!grid->isEditing());
 }
 
 // A collapsed experiment page takes no focus and no keys: Tab passes from

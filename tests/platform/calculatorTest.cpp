@@ -110,7 +110,7 @@ TEST_F(CalculatorTest, StartsTheFirstCalculatorOfTheListFoundAnywhereOnPath)
     fake(second, "galculator");
     setPath(first.string() + ":" + second.string());
 
-    makeSystemCalculator()->launch();
+    EXPECT_TRUE(makeSystemCalculator()->launch());
 
     EXPECT_EQ(startsRecorded(1), std::vector<std::string>{expected.string() + " 0"});
     expectNoChildLeft();
@@ -124,7 +124,7 @@ TEST_F(CalculatorTest, TakesTheEarlierFolderForTheSameName)
     fake(second, "mate-calc");
     setPath(first.string() + ":" + second.string());
 
-    makeSystemCalculator()->launch();
+    EXPECT_TRUE(makeSystemCalculator()->launch());
 
     EXPECT_EQ(startsRecorded(1), std::vector<std::string>{expected.string() + " 0"});
 }
@@ -139,7 +139,7 @@ TEST_F(CalculatorTest, PassesOverWhatCannotBeRun)
     const fs::path expected = fake(good, "qalculate-gtk");
     setPath(plain.string() + ":" + dirs.string() + ":" + good.string());
 
-    makeSystemCalculator()->launch();
+    EXPECT_TRUE(makeSystemCalculator()->launch());
 
     EXPECT_EQ(startsRecorded(1), std::vector<std::string>{expected.string() + " 0"});
 }
@@ -156,7 +156,7 @@ TEST_F(CalculatorTest, NeverLooksInTheCurrentFolder)
     fs::current_path(planted);
     setPath(":.:planted:" + system.string());
 
-    makeSystemCalculator()->launch();
+    EXPECT_TRUE(makeSystemCalculator()->launch());
 
     fs::current_path(previous);
     EXPECT_EQ(startsRecorded(1), std::vector<std::string>{expected.string() + " 0"});
@@ -172,7 +172,7 @@ TEST_F(CalculatorTest, NoShellReadsThePath)
     const fs::path previous = fs::current_path();
     fs::current_path(root_);
 
-    makeSystemCalculator()->launch();
+    EXPECT_TRUE(makeSystemCalculator()->launch());
 
     EXPECT_EQ(startsRecorded(1), std::vector<std::string>{expected.string() + " 0"});
     fs::current_path(previous);
@@ -187,20 +187,20 @@ TEST_F(CalculatorTest, EveryPressIsANewStart)
     setPath(bin.string());
 
     const auto calculator = makeSystemCalculator();
-    calculator->launch();
-    calculator->launch();
+    EXPECT_TRUE(calculator->launch());
+    EXPECT_TRUE(calculator->launch());
 
     const std::string line = expected.string() + " 0";
     EXPECT_EQ(startsRecorded(2), (std::vector<std::string>{line, line}));
     expectNoChildLeft();
 }
 
-TEST_F(CalculatorTest, NoCalculatorAnywhereStartsNothing)
+TEST_F(CalculatorTest, NoCalculatorAnywhereStartsNothingAndSaysSo)
 {
     const fs::path empty = folder("empty");
     setPath(empty.string());
 
-    makeSystemCalculator()->launch();
+    EXPECT_FALSE(makeSystemCalculator()->launch());
 
     expectNoChildLeft();
     EXPECT_FALSE(fs::exists(record_));

@@ -81,9 +81,15 @@ constexpr DesktopFacts kFullHdAt125{{1920, 1080}, {}, 1.25, true};
 constexpr DesktopFacts kSmall{{1366, 768}, {1366, 728}, 1.0, false};
 constexpr DesktopFacts kUhd{{3840, 2160}, {}, 1.0, false};
 constexpr DesktopFacts kUhdAt125{{3840, 2160}, {}, 1.25, false};
-// Wayland outputs: the compositor's frame and panel outside the window.
-constexpr DesktopFacts kSmallOutput{{1366, 768}, {}, 1.0, false, true};
-constexpr DesktopFacts kUhdOutputAt2{{3840, 2160}, {}, 2.0, false, true};
+// Wayland outputs: the compositor's frame and panel outside the window where
+// it tells no room; with the room it gives a window (weston's, its panel
+// 32 px), the frame of the program or of an X window alone.
+constexpr DesktopFacts kSmallOutput{{1366, 768}, {}, 1.0, false, kFrameAndPanelOutside};
+constexpr DesktopFacts kUhdOutputAt2{{3840, 2160}, {}, 2.0, false, kFrameAndPanelOutside};
+constexpr DesktopFacts kSmallOutputRoom{{1366, 768}, {1366, 736}, 1.0, false, kProgramFrame};
+constexpr DesktopFacts kSmallXWaylandRoom{{1366, 768}, {1366, 736}, 1.0, false, kXWaylandFrame};
+constexpr DesktopFacts kFullHdOutputRoom{{1920, 1080}, {1920, 1048}, 1.0, false, kProgramFrame};
+constexpr DesktopFacts kUhdXWaylandRoomAt2{{3840, 2160}, {3840, 2096}, 2.0, false, kXWaylandFrame};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartupScaleTest,
@@ -99,7 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UserFactorNoNumber", kSmall, "big", nullptr, nullptr, "0.9", "96"},
         Case{"UserFontDpiKept", kUhd, nullptr, nullptr, "120", "1", "120"},
         Case{"SmallWaylandOutput", kSmallOutput, nullptr, nullptr, nullptr, "0.75", "96"},
-        Case{"WaylandOutputAt200", kUhdOutputAt2, nullptr, nullptr, nullptr, "2", "96"}),
+        Case{"WaylandOutputAt200", kUhdOutputAt2, nullptr, nullptr, nullptr, "2", "96"},
+        Case{"SmallWaylandOutputsRoom", kSmallOutputRoom, nullptr, nullptr, nullptr, "0.85", "96"},
+        Case{"SmallXWaylandRoom", kSmallXWaylandRoom, nullptr, nullptr, nullptr, "0.85", "96"},
+        Case{"FullHdWaylandOutputsRoom", kFullHdOutputRoom, nullptr, nullptr, nullptr, "1", "96"},
+        Case{"UhdXWaylandRoomAt200", kUhdXWaylandRoomAt2, nullptr, nullptr, nullptr, "2", "96"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(StartupScale, LeavesQtToItsOwnRulesWithoutFactsOrWithFactorsPerScreen)

@@ -130,7 +130,7 @@ TEST(X11DisplayMode, GuardianSetsTheDisplayBackUnlessReleased)
     ASSERT_NE(display, nullptr);
     for (const bool released : {false, true}) {
         SCOPED_TRACE(released ? "released" : "link ended");
-        DisplayGuardian guardian = startDisplayGuardian(kLab);
+        DisplayGuardian guardian = startDisplayGuardian(kLab, {});
         ASSERT_TRUE(guardian.watching());
         display->request(makeDisplayModeRecord(1600, 900));
         if (released)
@@ -148,7 +148,7 @@ TEST(X11DisplayMode, NoGuardianForADisplayInTheLabModeAlready)
     const auto display = makeX11DisplayMode();
     ASSERT_NE(display, nullptr);
     display->request(makeDisplayModeRecord(1600, 900));
-    EXPECT_FALSE(startDisplayGuardian(kLab).watching());
+    EXPECT_FALSE(startDisplayGuardian(kLab, {}).watching());
     display->request(makeDisplayModeRecord(1920, 1080));
     expectScreen(kFullHd);
 }

@@ -5,12 +5,13 @@ the interpreter that has pyatspi).
     atspi.py [--app NAME] [--timeout S] states OBJECT
     atspi.py [--app NAME] [--timeout S] extents OBJECT
     atspi.py [--app NAME] [--timeout S] do OBJECT ACTION
+    atspi.py [--app NAME] [--timeout S] grab OBJECT
     atspi.py [--app NAME] record FILE
     atspi.py [--app NAME] [--events FILE] [--since LINE] [--timeout S] expect < CHECKS
 
 The application is the one named NAME on the accessibility bus (default
 leverlab); states, extents and do wait up to TIMEOUT seconds (default 10)
-for the object to appear. An OBJECT is given as two words, ROLE[#N] NAME: the N-th (from 1,
+for the object to appear (so does grab). An OBJECT is given as two words, ROLE[#N] NAME: the N-th (from 1,
 in the order of the tree) accessible of that role ("push button", "table
 cell", "status bar", ...) whose name matches the pattern NAME (shell-style:
 * and ?).
@@ -21,6 +22,9 @@ extents   prints "X Y WIDTH HEIGHT" of the object on the screen.
 do        runs the object's action (Press, Toggle, SetFocus, ...), as a screen
           reader does on the user's command (also where no input can be sent
           to the window).
+grab      gives the object the focus as a screen reader's or a switch
+          program's "focus this" does (the component's grabFocus); fails
+          when the object refuses it.
 record    writes every focus and name-change event of the application to
           FILE, one JSON object a line ({"type", "path", "role", "name",
           "detail1"}, the name as read when the event came);
@@ -41,6 +45,8 @@ expect    checks read from standard input, one a line (shell words; blank
                                     focus
     count ROLE NAME OP N            the number of objects of ROLE whose name
                                     matches NAME is OP (==, >=, <=) N
+    children ROLE[#N] NAME KIND OP N  the number of the object's children of
+                                    role KIND is OP N
 """
 
 import argparse
@@ -147,6 +153,13 @@ def check(app, args, fields):
         moved = [f"{e['role']} {e['name']!r}" for e in read_events(args.events, args.since)
                  if e["type"] == "object:state-changed:focused" and e["detail1"] == 1]
         return not moved, f"the focus moved to {'; '.join(moved)}"
+    if kind == "children":
+        acc = find(app, rest[0], rest[1])
+        if acc is None:
+            return False, "no such object"
+        kids = [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+        found = sum(1 for c in kids if c is not None and c.getRoleName() == rest[2])
+        return OPS[rest[3]](found, int(rest[4])), f"{found}, expected {rest[3]} {rest[4]}"
     if kind == "count":
         found = len(matching(app, rest[0], rest[1]))
         return OPS[rest[2]](found, int(rest[3])), f"{found}, expected {rest[2]} {rest[3]}"
@@ -251,6 +264,9 @@ def main():
         if args.rest[2] not in names:
             sys.exit(f"{describe(acc)} has no action {args.rest[2]} (only {', '.join(names)})")
         action.doAction(names.index(args.rest[2]))
+    elif args.verb == "grab":
+        if not acc.queryComponent().grabFocus():
+            sys.exit(f"{describe(acc)} refused the focus")
     else:
         sys.exit(f"unknown verb {args.verb}")
 

@@ -8,14 +8,18 @@
 #              reset, the title page again and "Закрыть"; after every step the
 #              focused control, the names of the holes and the status, the
 #              name-change events a screen reader speaks from, and the hidden
-#              pages' controls neither showing nor focusable
+#              pages' controls neither showing nor focusable; every stock
+#              weight and hole focusable, and focused by assistive
+#              technology's grab, Tab still passing each row in one step; Tab
+#              and Shift+Tab out of a cell's editor
 #   speech     Orca running as a blind pupil has it: what it says when the
 #              focus reaches the rows, after a weight is hung at the focused
 #              hole, and after a row is checked
 #   ring       the focus ring in screenshots at scale 1 (1920x1080 switched
 #              to 1600x900): around the stock weight and the hole that Tab
-#              reached, around a hole and the weight hanging there, and none
-#              after a mouse click
+#              reached, none after a mouse click, around the stock weight
+#              that assistive technology's grab then focused, and around a
+#              hole and the weight hanging there
 #   ring-small-screen  the same on a 1366x768 screen, where the window is
 #              drawn at 0.9
 set -euo pipefail
@@ -54,12 +58,21 @@ step() {
     expect_atspi "$what" <<<"$checks"
 }
 
+# grab WHAT ROLE NAME: assistive technology's "focus this" (grabFocus) on the
+# object, which has the focus then.
+grab() {
+    atspi_mark
+    atspi grab "$2" "$3" || fail "$1: the grab was refused"
+    expect_atspi "$1" <<<"focused '$2' '$3'"
+}
+
 # The names a hole tells: "Отверстие L3, пусто", "Отверстие L3, висит гиря 2 Н",
 # and the focused hole after a change, with the lever's status.
 readonly BALANCED="Рычаг находится в равновесии" UNBALANCED="Рычаг не уравновешен"
 hole() { echo "'Отверстие $1, ${2:-пусто}${3:+. $3}'"; }
-# The keys of row 1, right, from its F1 cell: F1 2, L1 0.3, F2 3, L2 0.2, M1 0.6, M2 0.6.
-readonly ROW1=(2 Tab 0 period 3 Tab 3 Tab 0 period 2 Tab 0 period 6 Tab 0 period 6 Return Escape)
+# The keys of row 1, right, from its F1 cell: F1 2, L1 0.3, F2 3, L2 0.2, M1 0.6,
+# M2 0.6, and Enter, which does nothing; M2's editor stays open.
+readonly ROW1=(2 Right 0 period 3 Right 3 Right 0 period 2 Right 0 period 6 Right 0 period 6 Return)
 
 # hidden_experiment: the experiment page's controls while another page is
 # shown, none of them showing or focusable.
@@ -110,6 +123,21 @@ lesson() {
     step "Tab past the holes in one step" Tab <<<"focused 'push button#1' 'Проверить'"
     step "Shift+Tab back to the holes" shift+Tab <<<"focused 'push button' $(hole L4)"
     step "Shift+Tab back to the stock weights" shift+Tab <<<"focused 'push button' 'Гиря 1 Н'"
+    # Every stock weight and hole can take the focus; a grab gives one the
+    # focus and the row's place, and Tab still passes each row in one step.
+    local member
+    expect_atspi "every stock weight and hole focusable" < <(
+        for member in 'Гиря '{1..4}' Н' 'Отверстие '{L4,L3,L2,L1,P1,P2,P3,P4}'*'; do
+            echo "states 'push button' '$member' +focusable"
+        done)
+    grab "grabFocus on 3 N" 'push button' 'Гиря 3 Н'
+    step "Tab from 3 N to the holes in one step" Tab <<<"focused 'push button' $(hole L4)"
+    grab "grabFocus on P3" 'push button' 'Отверстие P3*'
+    step "Shift+Tab from P3 to the stock weights, on 3 N" shift+Tab \
+        <<<"focused 'push button' 'Гиря 3 Н'"
+    step "Tab back to the holes, on P3" Tab <<<"focused 'push button' $(hole P3)"
+    step "Home to L4, Shift+Tab and Home to 1 N" Home shift+Tab Home \
+        <<<"focused 'push button' 'Гиря 1 Н'"
     # Among the stock weights: no wrap at either end; Home and End.
     local keys weight
     while read -r keys weight; do
@@ -193,7 +221,8 @@ EOF
     # Row 1 right, typed with the point key, which the table turns into the
     # regional comma. Ctrl+Home leads to the table's first cell, the heading
     # of the numbers, Down and Right on to F1 of row 1; typing opens a cell's
-    # editor, Tab and Enter save it and open the next one, Escape closes that.
+    # editor, Right at the end of its text saves it and goes on to the next
+    # cell, and Tab and Shift+Tab leave the table from the editor too.
     step "Shift+Tab twice to the table" shift+Tab shift+Tab \
         <<<"focused table 'Таблица результатов'"
     step "row 1 typed" ctrl+Home Down Right "${ROW1[@]}" <<EOF
@@ -202,8 +231,10 @@ count 'table cell' '0,2' == 1
 count 'table cell' '0,6' == 2
 count 'table cell' '*.*' == 0
 EOF
-    step "Shift+Tab twice to \"Проверить\" of row 1" shift+Tab shift+Tab \
-        <<<"focused 'push button#1' 'Проверить'"
+    step "Shift+Tab from M2's editor, twice, to \"Проверить\" of row 1" shift+Tab shift+Tab <<EOF
+focused 'push button#1' 'Проверить'
+count 'table cell' '0,6' == 2
+EOF
     step "row 1 checked with Space: right" space <<EOF
 name-event 'push button' 'Проверить. Верно!'
 no-focus-event
@@ -213,12 +244,15 @@ states label 'Верно!' +showing
 EOF
     # Row 2 with the wrong M2.
     step "Tab twice to the table" Tab Tab <<<"focused table 'Таблица результатов'"
-    step "row 2 typed" ctrl+Home Down Down Right 2 Tab 0 period 3 Tab 3 Tab 0 period 2 Tab 0 period 6 Tab \
-        0 period 5 Return Escape <<EOF
+    step "row 2 typed" ctrl+Home Down Down Right 2 Right 0 period 3 Right 3 Right 0 period 2 Right \
+        0 period 6 Right 0 period 5 <<EOF
 count 'table cell' '0,3' == 2
 count 'table cell' '0,5' == 1
 EOF
-    step "Tab to \"Проверить\" of row 2" Tab <<<"focused 'push button#2' 'Проверить*'"
+    step "Tab from M2's editor to \"Проверить\" of row 2 in one key" Tab <<EOF
+focused 'push button#2' 'Проверить*'
+count 'table cell' '0,5' == 1
+EOF
     step "row 2 checked with Space: wrong" space <<EOF
 name-event 'push button' 'Проверить. Неверно!'
 no-focus-event
@@ -344,6 +378,12 @@ ring() {
     keys Tab Tab Tab Tab
     expect_atspi "the stock weights reached" <<<"focused 'push button' 'Гиря 1 Н'"
     expect_screen "$LESSON_WINDOW" "the ring around 1 N" <<<"ring $stock1 $line  the ring around 1 N"
+    # The ring is drawing: the scene group holds its controls and pictures,
+    # and nothing of the ring.
+    expect_atspi "the ring no object" <<EOF
+children panel 'Рычаг с гирями' filler == 0
+children panel 'Рычаг с гирями' 'push button' == 20
+EOF
     keys Tab
     expect_atspi "the holes reached" <<<"focused 'push button' $(hole L4)"
     expect_screen "$LESSON_WINDOW" "the ring around L4" <<EOF
@@ -362,8 +402,18 @@ as $(around "$stock2" $margin) $before  no ring around 2 N
 as $(around "$l4" $margin) $before  no ring around L4
 EOF
 
-    # By keyboard again: Right to L3, Space hangs 2 N there; the ring goes
-    # round the hole and the weight hanging at it.
+    # Assistive technology's "focus this" on 1 N draws the ring as a key
+    # would; Tab goes on to the holes, at L4.
+    grab "1 N grabbed" 'push button' 'Гиря 1 Н'
+    expect_screen "$LESSON_WINDOW" "the ring around 1 N after the grab" <<EOF
+ring $stock1 $line  the ring around 1 N
+as $(around "$l4" $margin) $before  no ring around L4
+EOF
+    keys Tab
+    expect_atspi "Tab on to the holes" <<<"focused 'push button' $(hole L4)"
+
+    # Right to L3, Space hangs 2 N there; the ring goes round the hole and
+    # the weight hanging at it.
     keys Right space
     expect_atspi "2 N at L3" <<<"focused 'push button' $(hole L3 "висит гиря 2 Н" "$UNBALANCED")"
     expect_screen "$LESSON_WINDOW" "the ring around L3 and its weight" \

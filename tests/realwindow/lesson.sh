@@ -89,8 +89,9 @@ type_row() {
 
 # type_entries TEXT...: types the texts into the current cell and the ones
 # after it: each text (typing on a cell opens its editor with the typed text;
-# a point is typed as the point key) and Tab, which saves the cell and opens
-# the next one; the last cell's editor stays open.
+# a point is typed as the point key) and Right, which at the end of the text
+# saves the cell and goes on to the next one; the last cell's editor stays
+# open.
 type_entries() {
     local keys=() text i
     for text in "$@"; do
@@ -101,7 +102,7 @@ type_entries() {
                 *) keys+=("${text:i:1}") ;;
             esac
         done
-        keys+=(Tab)
+        keys+=(Right)
     done
     unset 'keys[${#keys[@]}-1]'
     xdotool key --clearmodifiers "${keys[@]}"

@@ -84,6 +84,15 @@ lab_views() {
     scene | grep -c "top-level window ' Проверка правила равновесия рычага" || true
 }
 
+# panel_bottom: the lowest row of the output that weston's panel covers, plus
+# one (0 without a panel).
+panel_bottom() {
+    scene | awk '
+        /panel for output/ { found = 1; next }
+        found && /position:/ { gsub(/->/, " "); gsub(/[(),]/, " "); bottom = $5; exit }
+        END { print bottom + 0 }'
+}
+
 # lab_view: "X Y X2 Y2 OX OY OX2 OY2" of the lab's window in the compositor,
 # the whole surface and its opaque part (on the output's pixels); fails while
 # there is none.

@@ -9,10 +9,10 @@
 #                                          runs ends at once with status 0 and
 #                                          shows no second window
 # In each the window's own area is the layout's 1500 x 800 at the scale rule's
-# factor for the output, room left for the compositor's frame and panel
-# outside it (1 on 1920 x 1080, 0.75 on 1366 x 768), and all of it on the
-# output; the page buttons and "Закрыть" are drawn in it on the
-# output; "Закрыть", pressed through its accessible action (synthetic input
+# factor for the room the compositor gives a maximised window (weston's panel
+# left out), less the window's frame (1 on 1920 x 1080, 0.85 on 1366 x 768),
+# and all of it on the output below the panel; the page buttons and "Закрыть"
+# are drawn in it on the output; "Закрыть", pressed through its accessible action (synthetic input
 # crashes this machine's XWayland), ends the program with status 0; no display
 # mode was set on XWayland's screen, no guardian started, and the output's
 # mode is the same afterwards.
@@ -29,9 +29,9 @@ case_=$3
 
 case $case_ in
     native-1920x1080)      platform=wayland output=1920x1080 scale=1 ;;
-    native-1366x768)       platform=wayland output=1366x768  scale=0.75 ;;
+    native-1366x768)       platform=wayland output=1366x768  scale=0.85 ;;
     xwayland-1920x1080)    platform=xcb     output=1920x1080 scale=1 ;;
-    xwayland-1366x768)     platform=xcb     output=1366x768  scale=0.75 ;;
+    xwayland-1366x768)     platform=xcb     output=1366x768  scale=0.85 ;;
     second-start-native)   platform=wayland output=1920x1080 scale=1 ;;
     second-start-xwayland) platform=xcb     output=1920x1080 scale=1 ;;
     *) fail "unknown case $case_" ;;
@@ -56,8 +56,9 @@ has_its_size() {
 wait_until 30 has_its_size \
     || fail "the window's own area is ${width:-?}x${height:-?}; expected ${expected_width}x$expected_height at $scale"
 echo "window's own area ${width}x$height at ($x,$y) on the $output output"
-(( x >= 0 && y >= 0 && x + width <= ${output%x*} && y + height <= ${output#*x} )) \
-    || fail "the window's own area ${width}x$height at ($x,$y) is not all on the $output output"
+panel=$(panel_bottom)
+(( x >= 0 && y >= panel && x + width <= ${output%x*} && y + height <= ${output#*x} )) \
+    || fail "the window's own area ${width}x$height at ($x,$y) is not all on the $output output below the panel ($panel px)"
 
 # The page buttons and "Закрыть" stand at x 1270, 200 x 28 each, in the
 # layout's own area: their captions are drawn there on the output.

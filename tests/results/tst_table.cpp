@@ -58,9 +58,9 @@ Strokes typing(const QString& text)
     return out;
 }
 
-Strokes press(Qt::Key key)
+Strokes press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    return {{key, QString()}};
+    return {{key, QString(), modifiers}};
 }
 
 Strokes operator+(Strokes a, const Strokes& b)
@@ -112,6 +112,8 @@ private Q_SLOTS:
     void keyFilter_data();
     void keyFilter();
     void navigationKeysStillWork();
+    void arrowsLeaveAnEditorAtItsEdge_data();
+    void arrowsLeaveAnEditorAtItsEdge();
     void editorTextIsTheCellText();
     void check_data();
     void check();
@@ -371,6 +373,51 @@ void tst_table::navigationKeysStillWork()
     QVERIFY(type(press(Qt::Key_Tab)));
     QCOMPARE(sg.cell(2, 1), QStringLiteral("2,3"));
     QVERIFY(!sg.isEditing() || sg.currentColumn() == 3);
+}
+
+void tst_table::arrowsLeaveAnEditorAtItsEdge_data()
+{
+    QTest::addColumn<int>("col"); // the cell clicked, in row 1
+    QTest::addColumn<Strokes>("strokes");
+    QTest::addColumn<bool>("editing"); // then
+    QTest::addColumn<int>("current");  // the current cell's column then
+    QTest::addRow("Right at the end: the next cell")
+        << 2 << typing("12") + press(Qt::Key_Right) << false << 3;
+    QTest::addRow("Left at the start: the cell before")
+        << 2 << typing("12") + press(Qt::Key_Home) + press(Qt::Key_Left) << false << 1;
+    QTest::addRow("Right inside the text moves the cursor")
+        << 2 << typing("12") + press(Qt::Key_Left) + press(Qt::Key_Right) << true << 2;
+    QTest::addRow("Left inside the text moves the cursor")
+        << 2 << typing("12") + press(Qt::Key_Left) << true << 2;
+    QTest::addRow("Right with the text selected ends the selection")
+        << 2
+        << typing("12") + press(Qt::Key_Home) + press(Qt::Key_End, Qt::ShiftModifier) +
+               press(Qt::Key_Right)
+        << true << 2;
+    QTest::addRow("Shift+Right at the end selects nothing more")
+        << 2 << typing("12") + press(Qt::Key_Right, Qt::ShiftModifier) << true << 2;
+    QTest::addRow("Right at the end of the last column stays")
+        << 6 << typing("12") + press(Qt::Key_Right) << false << 6;
+}
+
+// In a cell's editor Left and Right move the cursor through the text; where it
+// can go no further, they close the editor with its text and move on to the
+// cell beside it, as Up and Down do from anywhere in it.
+void tst_table::arrowsLeaveAnEditorAtItsEdge()
+{
+    QFETCH(int, col);
+    QFETCH(Strokes, strokes);
+    QFETCH(bool, editing);
+    QFETCH(int, current);
+
+    TextGrid& sg = *m_form->resultsGrid;
+    QVERIFY(clickCell(col, 1));
+    QVERIFY(type(strokes));
+    QCOMPARE(sg.cell(col, 1), QStringLiteral("12"));
+    QCOMPARE(sg.isEditing(), editing);
+    QCOMPARE(sg.currentColumn(), current);
+    QCOMPARE(sg.currentRow(), 1);
+    QCOMPARE(QApplication::focusWidget() == &sg, !editing);
 }
 
 void tst_table::editorTextIsTheCellText()

@@ -31,12 +31,19 @@ public:
     std::vector<DisplayModeRecord> requests;
 };
 
+// Counts the start requests; each one counts as started unless `found` is false,
+// as on a desktop without a calculator program.
 class RecordingCalculator : public CalculatorLauncher
 {
 public:
-    void launch() override { ++launches; }
+    bool launch() override
+    {
+        ++launches;
+        return found;
+    }
 
     int launches = 0;
+    bool found = true;
 };
 
 // Boxes that show nothing and remember what they were asked to show.

@@ -6,6 +6,8 @@
 // that the accessibility left as it was.
 #include "tests/support/fakes.h"
 #include "ui/application.h"
+#include "ui/calculatorPanel.h"
+#include "ui/focusRing.h"
 #include "ui/keyboardRow.h"
 #include "ui/layout.h"
 #include "ui/textGrid.h"
@@ -95,6 +97,16 @@ struct ExperimentWindow
         click(image(QStringLiteral("holeTarget%1").arg(hole)));
     }
 
+    // The lab's own calculator opened, as where no calculator program is found.
+    CalculatorPanel* openOwnCalculator()
+    {
+        system.calculator.found = false;
+        form.activateWindow();
+        click(form.calculatorButton);
+        g_events.clear();
+        return form.calculatorPanel;
+    }
+
     FakeSystem system;
     LabWindow form;
 };
@@ -125,10 +137,12 @@ private Q_SLOTS:
     void statusAnnounced();
     void verdictAnnounced();
     void tabOrder();
+    void focusRingOutOfTheTree();
     void collapsedPagesHidden_data();
     void collapsedPagesHidden();
     void keyboardChangesTold();
     void checkBoxOverItsWholeRectangle();
+    void calculatorToldAsTyped();
 };
 
 void tst_accessibility::initTestCase()
@@ -216,6 +230,26 @@ void tst_accessibility::controls_data()
                                     << "";
     QTest::addRow("experiment page") << "experimentPage" << A::Client << "Страница эксперимента"
                                      << "";
+    // The lab's own calculator: its keys say their keyboard key.
+    QTest::addRow("calculator") << "calculatorPanel" << A::Grouping << "Калькулятор"
+                                << "";
+    QTest::addRow("calculator display") << "calculatorDisplay" << A::StaticText << "0"
+                                        << "Табло калькулятора";
+    QTest::addRow("calculator digit") << "calculatorDigit7" << A::Button << "7"
+                                      << "";
+    QTest::addRow("calculator comma") << "calculatorComma" << A::Button << "Запятая"
+                                      << "Клавиша запятой или точки";
+    QTest::addRow("calculator multiply") << "calculatorMultiply" << A::Button << "Умножить"
+                                         << "Клавиша *";
+    QTest::addRow("calculator equals") << "calculatorEquals" << A::Button << "Равно"
+                                       << "Клавиша Enter или =";
+    QTest::addRow("calculator clear") << "calculatorClear" << A::Button << "Очистить"
+                                      << "Клавиша Delete";
+    QTest::addRow("calculator erase") << "calculatorErase" << A::Button << "Стереть последний знак"
+                                      << "Клавиша Backspace";
+    QTest::addRow("calculator close box")
+        << "calculatorCloseButton" << A::Button << "Закрыть калькулятор"
+        << "Клавиша Escape";
 }
 
 void tst_accessibility::controls()
@@ -226,6 +260,10 @@ void tst_accessibility::controls()
     QFETCH(QString, description);
 
     ExperimentWindow w;
+    // The calculator's controls are made when it first opens.
+    if (control.startsWith(QLatin1String("calculator")) &&
+        control != QLatin1String("calculatorButton"))
+        QVERIFY(w.openOwnCalculator());
     QWidget* c = w.control(control);
     QVERIFY(c);
     QAccessibleInterface* iface = accessible(c);
@@ -532,7 +570,8 @@ void tst_accessibility::verdictAnnounced()
 
 // The window's tab chain, with the experiment page open, as laid out: the row
 // of stock weights and the row of holes are one stop each, in the scene
-// group's place; no other image and no label takes the focus.
+// group's place; every member of the two rows reports itself focusable and
+// offers the focus action, and no other image and no label takes the focus.
 void tst_accessibility::tabOrder()
 {
     ExperimentWindow w;
@@ -547,11 +586,52 @@ void tst_accessibility::tabOrder()
                                  "titlePageButton", "closeButton", "stockWeight1", "holeTargetL4",
                                  "checkRow1Button", "resetButton", "resultsGrid", "checkRow2Button",
                                  "armsCheckBox", "procedurePageButton"}));
+    const QString setFocus = QAccessibleActionInterface::setFocusAction();
+    std::vector<QWidget*> members(w.form.stockWeights.begin(), w.form.stockWeights.end());
+    members.insert(members.end(), w.form.holeTargets.begin(), w.form.holeTargets.end());
+    for (QWidget* c : members) {
+        QVERIFY2(accessible(c)->state().focusable, qPrintable(c->objectName()));
+        QVERIFY2(accessible(c)->actionInterface()->actionNames().contains(setFocus),
+                 qPrintable(c->objectName()));
+    }
     for (QWidget* c : w.form.findChildren<QWidget*>()) {
         if ((qobject_cast<PictureBox*>(c) || qobject_cast<TextLabel*>(c)) &&
-            c != w.form.stockWeight(1) && c != w.form.holeTarget(Hole::L4))
+            std::find(members.begin(), members.end(), c) == members.end()) {
             QCOMPARE(c->focusPolicy(), Qt::NoFocus);
+            QVERIFY2(!accessible(c)->state().focusable, qPrintable(c->objectName()));
+        }
     }
+}
+
+// The focus ring is drawing, not a control: while it is shown around a
+// member of a row, nothing in the accessibility tree is the ring, and the
+// scene group counts only its own controls.
+void tst_accessibility::focusRingOutOfTheTree()
+{
+    ExperimentWindow w;
+    w.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    w.form.closeButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.form.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.form.stockWeight(1));
+    QVERIFY(w.form.focusRing->isVisible());
+
+    std::vector<QAccessibleInterface*> tree = {accessible(&w.form)};
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        QAccessibleInterface* node = tree[i];
+        QVERIFY(node->object() != w.form.focusRing);
+        for (int k = 0; k < node->childCount(); ++k) {
+            QAccessibleInterface* child = node->child(k);
+            QVERIFY(child);
+            tree.push_back(child);
+        }
+    }
+    QVERIFY(tree.size() > 50);
+    QAccessibleInterface* group = accessible(w.form.sceneGroup);
+    int controls = 0;
+    for (QObject* o : w.form.sceneGroup->children())
+        controls += o->isWidgetType() && o != w.form.focusRing;
+    QCOMPARE(group->childCount(), controls);
 }
 
 void tst_accessibility::collapsedPagesHidden_data()
@@ -659,6 +739,43 @@ void tst_accessibility::checkBoxOverItsWholeRectangle()
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
     actions->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(!box->isChecked());
+}
+
+// What the display shows is its name, told at every change: the operation
+// alone while it waits for its second number, then the whole line.
+void tst_accessibility::calculatorToldAsTyped()
+{
+    ExperimentWindow w;
+    CalculatorPanel* panel = w.openOwnCalculator();
+    QVERIFY(panel && panel->isVisible());
+    QVERIFY(accessible(panel->display())->state().focused);
+    QVERIFY(!accessible(panel)->state().focused);
+    QTest::keyClicks(panel->display(), QStringLiteral("2*0,3="));
+    QCOMPARE(nameChanges(),
+             (QStringList{"calculatorDisplay: 2", "calculatorDisplay: 2 ×",
+                          "calculatorDisplay: 2 × 0", "calculatorDisplay: 2 × 0,",
+                          "calculatorDisplay: 2 × 0,3", "calculatorDisplay: 2 × 0,3 = 0,6"}));
+    g_events.clear();
+    QTest::keyClicks(panel->display(), QStringLiteral("/0="));
+    QCOMPARE(nameChanges().last(),
+             QStringLiteral("calculatorDisplay: 0,6 ÷ 0 = На ноль делить нельзя"));
+    // A key that changes nothing tells nothing.
+    g_events.clear();
+    QTest::keyClick(panel->display(), Qt::Key_Plus);
+    QCOMPARE(nameChanges(), QStringList{});
+
+    // A key's press action presses it (as Qt's animated click, a moment later).
+    accessible(panel->keyButton(CalculatorKey::Digit7))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(nameOf(panel->display()), QStringLiteral("7"));
+    // Opened, the calculator is the stop after its button; closed, nothing of
+    // it is shown.
+    QCOMPARE(nextTabStop(&w.form, w.form.calculatorButton, true), panel->display());
+    panel->close();
+    for (QWidget* c : {static_cast<QWidget*>(panel), static_cast<QWidget*>(panel->display()),
+                       static_cast<QWidget*>(panel->keyButton(CalculatorKey::Equals))})
+        QVERIFY2(accessible(c)->state().invisible, qPrintable(c->objectName()));
 }
 
 QTEST_MAIN(tst_accessibility)

@@ -4,6 +4,7 @@
 #include "tests/support/fakes.h"
 #include "tests/support/windowSystem.h"
 #include "ui/application.h"
+#include "ui/calculatorPanel.h"
 #include "ui/layout.h"
 #include "ui/textGrid.h"
 #include "ui/widgets.h"
@@ -48,7 +49,7 @@ char* toString(const Widths& w)
 // Everything a page switch must leave alone: every named control's geometry
 // (the panels' widths aside), visibility, enabled state, text, check state,
 // picture, and the cells of the table.
-QStringList controlState(const LabWindow& f)
+QStringList controlState(LabWindow& f)
 {
     QStringList out;
     for (const QWidget* w : f.findChildren<QWidget*>()) {
@@ -74,8 +75,14 @@ QStringList controlState(const LabWindow& f)
                  l->colour().name();
         if (auto* b = qobject_cast<const QAbstractButton*>(w))
             s += QStringLiteral(" text=%1 checked=%2").arg(b->text()).arg(b->isChecked());
-        if (auto* i = qobject_cast<const PictureBox*>(w))
+        // The scene surface gets its bitmap when the experiment page first
+        // opens: what must stay is the scene itself.
+        if (w == f.sceneSurface) {
+            const QImage& scene = f.scene();
+            s += QStringLiteral(" scene=%1").arg(qHashBits(scene.constBits(), scene.sizeInBytes()));
+        } else if (auto* i = qobject_cast<const PictureBox*>(w)) {
             s += QStringLiteral(" picture=%1").arg(i->picture().cacheKey());
+        }
         if (auto* g = qobject_cast<const TextGrid*>(w)) {
             for (int r = 0; r < g->rowCount(); ++r)
                 for (int c = 0; c < g->columnCount(); ++c)
@@ -131,6 +138,7 @@ private Q_SLOTS:
     void navigation_data();
     void navigation();
     void calculatorPresses();
+    void ownCalculatorWhereNoneIsFound();
 
     void keyAtStart_data();
     void keyAtStart();
@@ -344,6 +352,81 @@ void tst_labWindow::calculatorPresses()
     QCOMPARE(controlState(f), before);
     QVERIFY(f.isVisible());
     QCOMPARE(system.display.requests.size(), std::size_t(1));
+    // The system started its calculator: the lab's own stays closed.
+    QVERIFY(!f.calculatorPanel);
+}
+
+// Without a calculator program "Калькулятор" opens the lab's own inside the
+// window, over nothing of the lab's; it computes by clicks and keys, comes
+// back to the front and the keys when pressed again, and closes with Escape
+// and its close box, leaving the lab as it was.
+void tst_labWindow::ownCalculatorWhereNoneIsFound()
+{
+    ShownWindow w;
+    QVERIFY(w.activated);
+    LabWindow& f = w.form;
+    w.system.calculator.found = false;
+    QTest::mouseClick(f.experimentPageButton, Qt::LeftButton);
+    const QStringList before = controlState(f);
+
+    QTest::mouseClick(f.calculatorButton, Qt::LeftButton);
+    QCOMPARE(w.system.calculator.launches, 1);
+    CalculatorPanel* panel = f.calculatorPanel;
+    QVERIFY(panel && panel->isVisible());
+    QCOMPARE(panel->parentWidget(), &f);
+    QVERIFY(f.rect().contains(panel->geometry()));
+    for (const QWidget* lab : std::initializer_list<const QWidget*>{
+             f.experimentPage, f.titlePageButton, f.procedurePageButton, f.experimentPageButton,
+             f.calculatorButton, f.closeButton})
+        QVERIFY2(!panel->geometry().intersects(lab->geometry()), qPrintable(lab->objectName()));
+    QCOMPARE(QApplication::focusWidget(), panel->display());
+
+    for (CalculatorKey key : {CalculatorKey::Digit2, CalculatorKey::Multiply, CalculatorKey::Comma,
+                              CalculatorKey::Digit3, CalculatorKey::Equals})
+        QTest::mouseClick(panel->keyButton(key), Qt::LeftButton);
+    QCOMPARE(panel->display()->shown(), QStringLiteral("0,6"));
+    QCOMPARE(panel->display()->expression(), QStringLiteral("2 × 0,3 ="));
+    for (const char c : {'0', '.', '3', '*', '4'})
+        QTest::keyClick(f.windowHandle(), c);
+    QTest::keyClick(f.windowHandle(), Qt::Key_Return);
+    QCOMPARE(panel->display()->shown(), QStringLiteral("1,2"));
+
+    // Open, it is the next stop after its button, and Tab goes on from it.
+    QTest::keyClick(f.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f.calculatorButton);
+    QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), panel->display());
+    QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.titlePageButton);
+
+    // Pressed again: the same calculator, with the keys.
+    QTest::keyClick(f.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(f.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f.calculatorButton);
+    QTest::keyClick(f.windowHandle(), Qt::Key_Space);
+    QCOMPARE(w.system.calculator.launches, 2);
+    QCOMPARE(f.calculatorPanel, panel);
+    QCOMPARE(QApplication::focusWidget(), panel->display());
+    QCOMPARE(panel->display()->shown(), QStringLiteral("1,2"));
+
+    QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(QApplication::focusWidget(), f.calculatorButton);
+    QTest::mouseClick(f.calculatorButton, Qt::LeftButton);
+    QVERIFY(panel->isVisible());
+    QTest::mouseClick(panel->closeButton(), Qt::LeftButton);
+    QVERIFY(!panel->isVisible());
+
+    // The lab is as it was, and Tab goes round it as before.
+    QStringList after = controlState(f);
+    after.removeIf([](const QString& s) {
+        return s.startsWith(QLatin1String("calculator")) &&
+               !s.startsWith(QLatin1String("calculatorButton "));
+    });
+    QCOMPARE(after, before);
+    QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.titlePageButton);
+    QCOMPARE(w.system.display.requests.size(), std::size_t(1));
 }
 
 void tst_labWindow::keyAtStart_data()

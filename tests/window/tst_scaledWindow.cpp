@@ -7,6 +7,7 @@
 // or place, or is cut off fails.
 #include "tests/support/fakes.h"
 #include "ui/application.h"
+#include "ui/calculatorPanel.h"
 #include "ui/focusRing.h"
 #include "ui/textGrid.h"
 #include "ui/widgets.h"
@@ -132,6 +133,9 @@ private Q_SLOTS:
         QTest::addRow("experiment page, the keyboard's focus ring at a hole")
             << "experimentPageButton"
             << "experimentPage";
+        QTest::addRow("experiment page, the lab's own calculator with a result")
+            << "experimentPageButton"
+            << "experimentPage";
     }
     void everyPageLooksAsAt1To1()
     {
@@ -176,6 +180,19 @@ private Q_SLOTS:
                 QTest::keyClick(m_form->windowHandle(), key);
             QCOMPARE(QApplication::focusWidget(), m_form->holeTarget(Hole::L3));
             QVERIFY(m_form->focusRing->isVisible());
+        }
+        if (QTest::currentDataTag() ==
+            QLatin1String("experiment page, the lab's own calculator with a result")) {
+            // No calculator program: the lab's own opens, and its keys are
+            // clicked where they stand.
+            m_system.calculator.found = false;
+            clickOn(m_form.get(), m_form->calculatorButton);
+            QVERIFY(m_form->calculatorPanel && m_form->calculatorPanel->isVisible());
+            for (CalculatorKey key :
+                 {CalculatorKey::Digit2, CalculatorKey::Multiply, CalculatorKey::Comma,
+                  CalculatorKey::Digit3, CalculatorKey::Equals})
+                clickOn(m_form.get(), m_form->calculatorPanel->keyButton(key));
+            QCOMPARE(m_form->calculatorPanel->display()->shown(), QStringLiteral("0,6"));
         }
         QCoreApplication::processEvents();
 

@@ -53,16 +53,7 @@ case $mode in
         uninstall_entry >/dev/null || fail "the installer made no entry in \"Programs and Features\""
         printf '%s\n%s\n' "$WINEPREFIX" "$program" >"$record"
 
-        # The installed program starts from its own folder, with nothing of
-        # the build beside it.
-        WINE_DLL_PATH= start_program "$program"
-        window=$(find_window '^ Проверка правила равновесия рычага') \
-            || fail "the installed program shows no window"
-        [[ $(screen_size) == 1600x900 ]] || fail "the installed program runs at $(screen_size), not 1600x900"
-        "$windows/windowRequest.py" close "$window"
-        wait_program_end || fail "the installed program is still running after the close request"
-        (( PROGRAM_STATUS == 0 )) || fail "the installed program ended with status $PROGRAM_STATUS"
-        [[ $(screen_size) == 1920x1080 ]] || fail "after the end the display is $(screen_size), not 1920x1080"
+        installed_program_runs "$program"
         echo "passed: installed in $(dirname "$program")"
         ;;
     uninstall)

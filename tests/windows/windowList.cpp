@@ -2,7 +2,9 @@
 // each, for the tests that check placement and show state under Wine:
 //   LEFT TOP WIDTH HEIGHT CLIENT-WIDTH CLIENT-HEIGHT STATE TITLE
 // with the outer frame in screen pixels, STATE "maximized", "minimized" or
-// "normal", and the title in UTF-8.
+// "normal", and the title in UTF-8. With the argument "texts": for each
+// visible top-level window with a title, the texts of its controls, one line
+// each, as TITLE, a tab and the text (a message box's message among them).
 #include <windows.h>
 
 #include <cstdio>
@@ -36,10 +38,31 @@ BOOL CALLBACK listOne(HWND window, LPARAM)
     return TRUE;
 }
 
+BOOL CALLBACK listText(HWND control, LPARAM title)
+{
+    wchar_t text[2048] = {};
+    GetWindowTextW(control, text, 2048);
+    if (text[0])
+        std::printf("%s\t%s\n", reinterpret_cast<const std::string*>(title)->c_str(),
+                    utf8(text).c_str());
+    return TRUE;
+}
+
+BOOL CALLBACK listTexts(HWND window, LPARAM)
+{
+    wchar_t title[512] = {};
+    GetWindowTextW(window, title, 512);
+    if (!IsWindowVisible(window) || !title[0])
+        return TRUE;
+    const std::string name = utf8(title);
+    EnumChildWindows(window, listText, reinterpret_cast<LPARAM>(&name));
+    return TRUE;
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    EnumWindows(listOne, 0);
+    EnumWindows(argc > 1 && std::string(argv[1]) == "texts" ? listTexts : listOne, 0);
     return 0;
 }

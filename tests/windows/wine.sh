@@ -130,3 +130,19 @@ windows_window() {
 windows_window_is() {
     WINDOWS_WINDOW=$(windows_window "$1") && [[ $WINDOWS_WINDOW == $2 ]]
 }
+
+# installed_program_runs PROGRAM: the installed program PROGRAM starts from
+# its own folder, with nothing of the build beside it, shows its window with
+# the display switched to 1600x900, and ends with status 0 on a close request,
+# the display back at 1920x1080.
+installed_program_runs() {
+    WINE_DLL_PATH= start_program "$1"
+    local window
+    window=$(find_window '^ Проверка правила равновесия рычага') \
+        || fail "the installed program shows no window"
+    [[ $(screen_size) == 1600x900 ]] || fail "the installed program runs at $(screen_size), not 1600x900"
+    "$XORG_HELPERS/../windows/windowRequest.py" close "$window"
+    wait_program_end || fail "the installed program is still running after the close request"
+    (( PROGRAM_STATUS == 0 )) || fail "the installed program ended with status $PROGRAM_STATUS"
+    [[ $(screen_size) == 1920x1080 ]] || fail "after the end the display is $(screen_size), not 1920x1080"
+}

@@ -18,6 +18,7 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
+#include <memory>
 
 using namespace leverlab;
 using namespace leverlab::test;
@@ -154,12 +155,12 @@ private Q_SLOTS:
     void drag();
 
 private:
-    QPointingDevice* m_touchscreen = nullptr;
+    std::unique_ptr<QPointingDevice> m_touchscreen;
 };
 
 void tst_drag::initTestCase()
 {
-    m_touchscreen = QTest::createTouchDevice();
+    m_touchscreen.reset(QTest::createTouchDevice());
 }
 
 void tst_drag::drag_data()
@@ -277,7 +278,7 @@ void tst_drag::drag()
     const QString status = form.statusLabel->text();
     const QPointer<QObject> lastNotice = form.findChild<Notice*>();
 
-    Gesture gesture(form.windowHandle(), m_touchscreen, input, start);
+    Gesture gesture(form.windowHandle(), m_touchscreen.get(), input, start);
     gesture.moveTo(end);
     if (offset == 0) {
         // Carried: the picture under the pointer, held where it was pressed;
@@ -325,7 +326,7 @@ void tst_drag::drag()
         gesture.release();
         break;
     case Ending::TouchCancel:
-        QWindowSystemInterface::handleTouchCancelEvent(form.windowHandle(), m_touchscreen);
+        QWindowSystemInterface::handleTouchCancelEvent(form.windowHandle(), m_touchscreen.get());
         QCoreApplication::processEvents();
         break;
     case Ending::WindowDeactivated: {

@@ -234,7 +234,7 @@ private:
     std::array<int, kKinds> m_kinds{};
     std::array<int, kOutcomes> m_outcomes{};
     std::deque<QString> m_recent; // the last events, for the report of a failure
-    QPointingDevice* m_touchscreen = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> m_touchscreen{QTest::createTouchDevice()};
 };
 
 PictureBox* tst_randomUse::stock(int n) const
@@ -762,9 +762,9 @@ bool tst_randomUse::drag()
              .arg(escape ? "Escape" : "released"));
 
     if (touch) {
-        QTest::touchEvent(window, m_touchscreen).press(0, start, window);
-        QTest::touchEvent(window, m_touchscreen).move(0, (start + end) / 2, window);
-        QTest::touchEvent(window, m_touchscreen).move(0, end, window);
+        QTest::touchEvent(window, m_touchscreen.get()).press(0, start, window);
+        QTest::touchEvent(window, m_touchscreen.get()).move(0, (start + end) / 2, window);
+        QTest::touchEvent(window, m_touchscreen.get()).move(0, end, window);
     } else {
         QTest::mousePress(window, Qt::LeftButton, {}, start);
         QTest::mouseMove(window, (start + end) / 2);
@@ -774,7 +774,7 @@ bool tst_randomUse::drag()
     if (escape)
         QTest::keyClick(window, Qt::Key_Escape);
     if (touch)
-        QTest::touchEvent(window, m_touchscreen).release(0, end, window);
+        QTest::touchEvent(window, m_touchscreen.get()).release(0, end, window);
     else
         QTest::mouseRelease(window, Qt::LeftButton, {}, end);
 

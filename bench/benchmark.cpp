@@ -4,6 +4,8 @@
 //    window of the same size (separate processes, started alternately);
 //  - one hang and one take-off through the window's own handlers, with the
 //    repaint of the shown window included;
+//  - one move of a dragged weight and one drop, through the window's events,
+//    with the repaint included;
 //  - drawScene alone, against one fill of the 641 x 473 scene bitmap;
 //  - a reset with eight weights on the lever.
 // With --xorg PROGRAM, on an X server whose display can be switched, only the
@@ -18,12 +20,14 @@
 #include "pages/scene.h"
 #include "platform/displayMode.h"
 #include "ui/application.h"
+#include "ui/weightDrag.h"
 #include "ui/widgets.h"
 #include "window/labWindow.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -368,6 +372,34 @@ public:
     }
 };
 
+// Adds up the area of one widget's paint events, to show how much of it a
+// step repaints.
+class PaintArea : public QObject
+{
+public:
+    using QObject::QObject;
+    long long pixels = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                pixels += static_cast<long long>(r.width()) * r.height();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A left-button mouse event at a point of the scene group, sent to the weight
+// that has the gesture, as the window delivers it.
+void sendMouse(LabWindow& form, QWidget* weight, QEvent::Type type, QPoint inScene)
+{
+    const QPointF global = form.sceneGroup->mapToGlobal(QPointF(inScene));
+    QMouseEvent e(type, weight->mapFromGlobal(global), form.mapFromGlobal(global), global,
+                  Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+    QCoreApplication::sendEvent(weight, &e);
+}
+
 // Delivers every posted event, the widgets' update requests among them, so the
 // shown window repaints what changed.
 void flush()
@@ -392,6 +424,30 @@ Summary measure(int reps, const std::function<void()>& setup, const std::functio
             times.push_back((t1 - t0) / 1e3);
     }
     return summarise(times);
+}
+
+// Times each step's body `reps` times, the steps taking turns, so that a
+// change of the machine's load reaches them all alike; after a tenth as many
+// unrecorded rounds. Each step's setup runs untimed before its body.
+using Step = std::pair<std::function<void()>, std::function<void()>>;
+std::vector<Summary> measureInTurn(int reps, const std::vector<Step>& steps)
+{
+    std::vector<std::vector<double>> times(steps.size());
+    const int warm = std::max(1, reps / 10);
+    for (int i = 0; i < warm + reps; ++i) {
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            steps[k].first();
+            const long long t0 = monotonicNs();
+            steps[k].second();
+            const long long t1 = monotonicNs();
+            if (i >= warm)
+                times[k].push_back((t1 - t0) / 1e3);
+        }
+    }
+    std::vector<Summary> out;
+    for (auto& t : times)
+        out.push_back(summarise(std::move(t)));
+    return out;
 }
 
 void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
@@ -481,6 +537,93 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
     const double takeOffPaints = double(paintsInSteps) / runsPerMeasure;
     takeOffL2();
 
+    // A weight carried over the lever: each move goes 7 px right or left, over
+    // the scene and the hole targets, and the window repaints what changed.
+    PictureBox* const stock3 = form.stockWeight(3);
+    const QPoint stockAt = stock3->geometry().center();
+    const QPoint overLever(300, 250);
+    sendMouse(form, stock3, QEvent::MouseButtonPress, stockAt);
+    sendMouse(form, stock3, QEvent::MouseMove, overLever);
+    flush();
+    int moves = 0;
+    const auto moveOnce = [&] {
+        sendMouse(form, stock3, QEvent::MouseMove, overLever + QPoint(++moves % 2 ? 7 : 0, 0));
+    };
+    const Summary moveAlone = measure(
+        reps, [] {}, moveOnce);
+    flush();
+    PaintArea sceneArea;
+    form.sceneSurface->installEventFilter(&sceneArea);
+    paintsInSteps = 0;
+    const Summary move = measure(
+        reps, [] {},
+        [&] {
+            moveOnce();
+            countedFlush();
+        });
+    const double movePaints = double(paintsInSteps) / runsPerMeasure;
+    const double moveArea = double(sceneArea.pixels) / runsPerMeasure;
+    form.sceneSurface->removeEventFilter(&sceneArea);
+    sendMouse(form, stock3, QEvent::MouseButtonRelease, stockAt);
+    flush();
+    if (form.weightDrag->isDragging()) {
+        std::fprintf(stderr, "the weight was not let go\n");
+        std::exit(2);
+    }
+
+    // A drop of 3 N from the stock on L2 (as the hang above), and of the
+    // weight at L2 on P2, each from a drag under way over the lever.
+    const QPoint holeL2 = form.holeTarget(Hole::L2)->geometry().center();
+    const QPoint holeP2 = form.holeTarget(Hole::P2)->geometry().center();
+    const auto carry = [&](PictureBox* weight, QPoint from) {
+        sendMouse(form, weight, QEvent::MouseButtonPress, from);
+        sendMouse(form, weight, QEvent::MouseMove, overLever);
+        flush();
+    };
+    const auto hangingAtL2 = form.hangingWeight(Hole::L2);
+    // Taken in turns with a hang, the reference of a drop, and with the same
+    // move from L2 to P2 by clicks: a take-off, then a pick-up and a hang.
+    const std::vector<Summary> drops =
+        measureInTurn(reps, {{[&] {
+                                  takeOffL2();
+                                  pickUp3();
+                              },
+                              [&] {
+                                  form.hang(Hole::L2);
+                                  flush();
+                              }},
+                             {[&] {
+                                  takeOffL2();
+                                  carry(stock3, stockAt);
+                              },
+                              [&] {
+                                  sendMouse(form, stock3, QEvent::MouseButtonRelease, holeL2);
+                                  flush();
+                              }},
+                             {[&] {
+                                  form.takeOff(Hole::P2);
+                                  hangL2();
+                                  carry(hangingAtL2, hangingAtL2->geometry().center());
+                              },
+                              [&] {
+                                  sendMouse(form, hangingAtL2, QEvent::MouseButtonRelease, holeP2);
+                                  flush();
+                              }},
+                             {[&] {
+                                  form.takeOff(Hole::P2);
+                                  hangL2();
+                              },
+                              [&] {
+                                  form.takeOff(Hole::L2);
+                                  flush();
+                                  form.pickUp(3);
+                                  form.hang(Hole::P2);
+                                  flush();
+                              }}});
+    form.takeOff(Hole::P2);
+    form.reset();
+    flush();
+
     const int resetReps = std::max(50, reps / 4);
     const Summary reset = measure(
         resetReps,
@@ -509,6 +652,20 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
     absolute("Take-off from L2, handler + repaint", takeOff, 500,
              "scene painted " + fixed(takeOffPaints, 2) + "× per take-off");
     absolute("Hang 3 N at L2, handler only (repaint not included)", hangAlone, 0, "");
+    absolute("Drag: one move of a weight over the lever, event + repaint", move, 1000,
+             "scene painted " + fixed(movePaints, 2) + "× per move, " + fixed(moveArea, 0) +
+                 " px of its " + std::to_string(kSceneWidth * kSceneHeight));
+    absolute("Drag: one move, event only (repaint not included)", moveAlone, 0, "");
+    const auto versusHang = [&](const std::string& figure, const Summary& s) {
+        const double ratio = s.median / drops[0].median;
+        rows.push_back({figure, spread(s, "µs", 1), "hang in turn " + spread(drops[0], "µs", 1),
+                        fixed(ratio, 2) + "×", "≤ 1.1×", ratio <= 1.1 ? "yes" : "**no**"});
+    };
+    versusHang("Drop of 3 N from the stock on L2, event + repaint", drops[1]);
+    versusHang("Drop of the weight at L2 on P2, event + repaint", drops[2]);
+    rows.push_back({"The same move by clicks: take-off from L2, hang at P2",
+                    spread(drops[3], "µs", 1), "hang in turn " + spread(drops[0], "µs", 1),
+                    fixed(drops[3].median / drops[0].median, 2) + "×", "—", ""});
     absolute("Reset with 8 weights (reset() + repaint)", reset, 4000,
              std::to_string(resetReps) + " resets");
     versusFill("drawScene alone, empty level lever", paintEmpty);

@@ -100,8 +100,18 @@ void PictureBox::setTransparent(bool on)
     update();
 }
 
+void PictureBox::setLifted(bool on)
+{
+    if (on == m_lifted)
+        return;
+    m_lifted = on;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    if (m_lifted)
+        return;
     const QImage& shown = shownPicture();
     if (shown.isNull())
         return;

@@ -64,6 +64,10 @@ public:
     void setCheckable(bool on) { m_checkable = on; }
     bool isChecked() const { return m_checked; }
     void setChecked(bool on);
+    // A picture lifted away, as a weight being dragged: the image keeps its
+    // place and takes its events, but draws nothing.
+    bool isLifted() const { return m_lifted; }
+    void setLifted(bool on);
 
 Q_SIGNALS:
     void clicked();
@@ -82,6 +86,7 @@ private:
     bool m_pressed = false;
     bool m_checkable = false;
     bool m_checked = false;
+    bool m_lifted = false;
     int m_tag = 0;
 };
 

@@ -8,12 +8,15 @@
 #include "ui/announcer.h"
 #include "ui/focusRing.h"
 #include "ui/keyboardRow.h"
+#include "ui/weightDrag.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QScopeGuard>
+
+#include <optional>
 
 namespace leverlab {
 
@@ -70,6 +73,44 @@ void LabWindow::connectExperimentHandlers()
     // Raised whenever the box is ticked or cleared, by mouse or keyboard.
     connect(armsCheckBox, &QCheckBox::toggled, this, &LabWindow::drawScene);
     connectKeyboardRows();
+    connectWeightDrag();
+}
+
+void LabWindow::connectWeightDrag()
+{
+    weightDrag = new WeightDrag({stockWeights.begin(), stockWeights.end()},
+                                {holeTargets.begin(), holeTargets.end()},
+                                {hangingWeights.begin(), hangingWeights.end()}, sceneGroup);
+    weightDrag->onDrop = [this](const WeightDrop& drop) { dropWeight(drop); };
+}
+
+void LabWindow::dropWeight(const WeightDrop& drop)
+{
+    // A drop does what the clicks would: a weight let go over a hole is picked
+    // up and hung there (off its own hole first), one let go off the lever is
+    // taken off; whatever else, nothing stays picked up. The change is said
+    // at once, as a key's at a hole.
+    const std::optional<Hole> from =
+        drop.fromHole >= 0 ? std::optional(static_cast<Hole>(drop.fromHole)) : std::nullopt;
+    const std::optional<Hole> to =
+        drop.toHole >= 0 ? std::optional(static_cast<Hole>(drop.toHole)) : std::nullopt;
+    const int newtons = from ? weightAt(m_lever, *from) : drop.stock + 1;
+    putBack();
+    if (drop.cancelled || from == to)
+        return;
+    if (!to) {
+        takeOff(*from);
+    } else {
+        // Moved from hole to hole, the lever is evaluated and drawn once.
+        if (from)
+            emptyHole(*from);
+        pickUp(newtons);
+        hang(*to);
+    }
+    const PictureBox* changed = holeTarget(to ? *to : *from);
+    announcer->announce(changed->hasFocus() ? changed->accessibleName()
+                                            : changed->accessibleName() + QStringLiteral(". ") +
+                                                  statusLabel->text());
 }
 
 void LabWindow::connectKeyboardRows()
@@ -233,10 +274,15 @@ void LabWindow::hang(Hole hole)
 
 void LabWindow::takeOff(Hole hole)
 {
-    hangingWeight(hole)->hide();
-    weightAt(m_lever, hole) = 0;
+    emptyHole(hole);
     evaluate();
     drawScene();
+}
+
+void LabWindow::emptyHole(Hole hole)
+{
+    hangingWeight(hole)->hide();
+    weightAt(m_lever, hole) = 0;
 }
 
 void LabWindow::evaluate()

@@ -32,6 +32,8 @@ class TextLabel;
 class PagePanel;
 class Shape;
 class TextGrid;
+class WeightDrag;
+struct WeightDrop;
 
 // The display mode the lab runs in, requested at start-up.
 inline constexpr std::uint16_t kLabModeWidth = kRunModeWidth;
@@ -152,6 +154,8 @@ public:
     KeyboardRow* stockWeightRow = nullptr;
     KeyboardRow* holeRow = nullptr;
     FocusRing* focusRing = nullptr;
+    // The weights dragged with the mouse, a finger or a pen.
+    WeightDrag* weightDrag = nullptr;
     // What a screen reader says at once: a change made by a key at a hole,
     // the verdict of a checked row.
     Announcer* announcer = nullptr;
@@ -206,6 +210,10 @@ private:
     void connectKeyboardRows();
     bool stockWeightKey(int newtons, const QKeyEvent& key);
     bool holeKey(Hole hole, const QKeyEvent& key);
+    void connectWeightDrag();
+    void dropWeight(const WeightDrop& drop);
+    // Takes the weight off a hole without evaluating or drawing the lever.
+    void emptyHole(Hole hole);
     void showPickedWeight();
     void drawSceneBitmap();
     void updateFocusRing();

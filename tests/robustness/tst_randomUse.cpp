@@ -1,6 +1,6 @@
 // Random use of the whole window: long sequences of the pupil's real events
 // (clicks through the window, typed and pasted cell texts, the keys of the
-// lever's rows) from fixed seeds.
+// lever's rows, weights dragged by the mouse and by a finger) from fixed seeds.
 // A small model of what each event must do runs beside the window, and after
 // every event everything that follows from the weights, the selection, the
 // check box, the page and the verdicts is compared with it.
@@ -11,6 +11,7 @@
 #include "ui/application.h"
 #include "ui/focusRing.h"
 #include "ui/textGrid.h"
+#include "ui/weightDrag.h"
 #include "ui/widgets.h"
 #include "window/labWindow.h"
 
@@ -18,6 +19,7 @@
 #include <QClipboard>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QTest>
 
@@ -68,6 +70,7 @@ enum Kind
     CheckRow2,
     ClosedPageClick,
     LeverKey,
+    Drag,
     kKinds
 };
 constexpr const char* kKindNames[kKinds] = {"stock weight",
@@ -83,7 +86,8 @@ constexpr const char* kKindNames[kKinds] = {"stock weight",
                                             "check row 1",
                                             "check row 2",
                                             "click on a closed page",
-                                            "key on the lever"};
+                                            "key on the lever",
+                                            "drag"};
 
 enum Outcome
 {
@@ -204,6 +208,7 @@ private:
     [[nodiscard]] bool pasteText();
     [[nodiscard]] bool checkRow(int row);
     [[nodiscard]] bool leverKey();
+    [[nodiscard]] bool drag();
     Kind nextKind();
     QString randomPaste(int col);
     QString rightText(int col);
@@ -229,6 +234,7 @@ private:
     std::array<int, kKinds> m_kinds{};
     std::array<int, kOutcomes> m_outcomes{};
     std::deque<QString> m_recent; // the last events, for the report of a failure
+    const std::unique_ptr<QPointingDevice> m_touchscreen{QTest::createTouchDevice()};
 };
 
 PictureBox* tst_randomUse::stock(int n) const
@@ -691,7 +697,8 @@ Kind tst_randomUse::nextKind()
     static constexpr Share shares[] = {{StockWeight, 14},  {HoleTarget, 14},   {HangingWeight, 14},
                                        {CheckBoxClick, 3}, {CheckBoxSpace, 2}, {Reset, 1},
                                        {PageButton, 3},    {TypedText, 14},    {PastedText, 14},
-                                       {CheckRow1, 6},     {CheckRow2, 6},     {LeverKey, 14}};
+                                       {CheckRow1, 6},     {CheckRow2, 6},     {LeverKey, 14},
+                                       {Drag, 10}};
     int total = 0;
     for (const Share& s : shares)
         total += s.weight;
@@ -702,6 +709,94 @@ Kind tst_randomUse::nextKind()
         at -= s.weight;
     }
     return StockWeight;
+}
+
+// A stock weight or a hanging weight pressed and carried, by the mouse or a
+// finger, to a hole's target, to where a weight hangs (its own place too), off
+// the lever or less than the start-drag distance (a click), and let go or
+// cancelled with Escape.
+bool tst_randomUse::drag()
+{
+    LabWindow& f = *m_form;
+    QWindow* const window = f.windowHandle();
+    const auto inWindow = [&f](const QWidget* w, QPoint at) { return w->mapTo(&f, at); };
+    std::vector<int> hung;
+    for (int h = 0; h < 8; ++h)
+        if (m_model.weights[h] != 0)
+            hung.push_back(h);
+    const bool fromStock = hung.empty() || chance(50);
+    const int from = fromStock ? 1 + int(pick(4)) : hung[pick(std::uint32_t(hung.size()))];
+    QWidget* const source = fromStock ? stock(from) : hanging(from);
+    const QPoint start = inWindow(source, source->rect().center());
+
+    int to = -1; // a hole; -1 off the lever
+    QPoint end;
+    switch (pick(5)) {
+    case 0:
+    case 1:
+        to = int(pick(8));
+        end = inWindow(target(to), target(to)->rect().center());
+        break;
+    case 2:
+        to = int(pick(8));
+        end = f.sceneGroup->mapTo(&f, hanging(to)->geometry().topLeft() +
+                                          QPoint(int(pick(46)), int(pick(72))));
+        break;
+    case 3:
+        end = inWindow(f.sceneGroup, QPoint(int(pick(640)), 275 + int(pick(75))));
+        break;
+    default:
+        end = start + QPoint(int(pick(QApplication::startDragDistance())), 0);
+        break;
+    }
+    const bool click = (end - start).manhattanLength() < QApplication::startDragDistance();
+    const bool touch = chance(40);
+    const bool escape = !click && chance(10);
+    note(QStringLiteral("drag by %1 of %2 %3 to %4 %5, %6")
+             .arg(touch ? "touch" : "mouse", fromStock ? "stock weight" : "hanging weight")
+             .arg(from)
+             .arg(click    ? "a short move"
+                  : to < 0 ? "off the lever"
+                           : "hole")
+             .arg(to)
+             .arg(escape ? "Escape" : "released"));
+
+    if (touch) {
+        QTest::touchEvent(window, m_touchscreen.get()).press(0, start, window);
+        QTest::touchEvent(window, m_touchscreen.get()).move(0, (start + end) / 2, window);
+        QTest::touchEvent(window, m_touchscreen.get()).move(0, end, window);
+    } else {
+        QTest::mousePress(window, Qt::LeftButton, {}, start);
+        QTest::mouseMove(window, (start + end) / 2);
+        QTest::mouseMove(window, end);
+    }
+    REQUIRE2(f.weightDrag->isDragging() == !click, m_recent.back());
+    if (escape)
+        QTest::keyClick(window, Qt::Key_Escape);
+    if (touch)
+        QTest::touchEvent(window, m_touchscreen.get()).release(0, end, window);
+    else
+        QTest::mouseRelease(window, Qt::LeftButton, {}, end);
+
+    if (click) {
+        if (fromStock)
+            m_model.picked = from;
+        else
+            m_model.weights[from] = 0;
+        return true;
+    }
+    m_model.picked = 0;
+    if (escape)
+        return true;
+    if (fromStock) {
+        if (to >= 0)
+            m_model.weights[to] = from;
+    } else if (to != from) {
+        if (to >= 0)
+            m_model.weights[to] = m_model.weights[from];
+        m_model.weights[from] = 0;
+    }
+    return true;
 }
 
 bool tst_randomUse::runEvent(Kind kind, int event)
@@ -800,6 +895,9 @@ bool tst_randomUse::runEvent(Kind kind, int event)
     case LeverKey:
         REQUIRE(leverKey());
         break;
+    case Drag:
+        REQUIRE(drag());
+        break;
     case kKinds:
         break;
     }
@@ -872,6 +970,12 @@ bool tst_randomUse::verify()
     if (m.row == Model::Row::Holes)
         REQUIRE(focus == target(kHoleOnScreen[m.holeAt]));
     REQUIRE(f.focusRing->isVisible() == (m.row != Model::Row::None));
+    // No weight is left on its way.
+    REQUIRE(!f.weightDrag->isDragging());
+    REQUIRE(!f.weightDrag->draggedPicture()->isVisible());
+    REQUIRE(!f.weightDrag->dropRing()->isVisible());
+    for (int i = 0; i < 8; ++i)
+        REQUIRE(!hanging(i)->isLifted());
 
     // What screen readers are told: every hole and hanging weight named after
     // what hangs there (a hole with the lever's status too, once a key changed

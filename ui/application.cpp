@@ -83,9 +83,10 @@ void nameStandInFamilies()
 {
     const QStringList installed = QFontDatabase::families();
     const auto firstInstalled = [&installed](const QStringList& families) {
-        const auto first = std::ranges::find_if(families, [&installed](const QString& family) {
-            return installed.contains(family, Qt::CaseInsensitive);
-        });
+        const auto first =
+            std::find_if(families.begin(), families.end(), [&installed](const QString& family) {
+                return installed.contains(family, Qt::CaseInsensitive);
+            });
         return first != families.end() ? *first : QString();
     };
     const QPlatformFontDatabase* system =

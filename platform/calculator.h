@@ -1,6 +1,7 @@
 #pragma once
-// Starting the desktop's calculator: every call is one new start request,
-// whose result is not examined.
+// Starting the desktop's calculator: every call is one new start request;
+// false when no calculator program was started at all (none found, or a
+// browser, which starts no programs).
 
 #include <memory>
 
@@ -10,7 +11,7 @@ class CalculatorLauncher
 {
 public:
     virtual ~CalculatorLauncher() = default;
-    virtual void launch() = 0;
+    virtual bool launch() = 0;
 };
 
 // The system's calculator. On Windows calc.exe from the system folder by its

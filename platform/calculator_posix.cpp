@@ -80,16 +80,17 @@ void startDetached(const std::string& program, const char* name)
 class PosixCalculator final : public CalculatorLauncher
 {
 public:
-    void launch() override
+    bool launch() override
     {
         const char* searchPath = std::getenv("PATH");
         const std::string_view folders = searchPath ? searchPath : "/usr/local/bin:/usr/bin:/bin";
         for (const char* name : kCalculators) {
             if (const std::string program = findOnPath(name, folders); !program.empty()) {
                 startDetached(program, name);
-                return;
+                return true;
             }
         }
+        return false;
     }
 };
 

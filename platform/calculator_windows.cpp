@@ -16,16 +16,17 @@ namespace {
 class WindowsCalculator final : public CalculatorLauncher
 {
 public:
-    void launch() override
+    bool launch() override
     {
         char folder[MAX_PATH];
         const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
         if (length == 0 || length >= MAX_PATH)
-            return;
+            return false;
         const std::string path = std::string(folder, length) + "\\calc.exe";
         // Pressed in our window, the active window of this thread is our own
         // top-level window.
         ShellExecuteA(GetActiveWindow(), nullptr, path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        return true;
     }
 };
 

@@ -34,7 +34,11 @@ public:
 class RecordingCalculator : public CalculatorLauncher
 {
 public:
-    void launch() override { ++launches; }
+    bool launch() override
+    {
+        ++launches;
+        return true;
+    }
 
     int launches = 0;
 };

@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -173,7 +174,12 @@ private:
         QTest::mouseMove(window(), kAway);
         m_replay.append(QJsonObject{{QStringLiteral("away"), QJsonArray{kAway.x(), kAway.y()}}});
         QCoreApplication::processEvents();
-        const QImage image = m_form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // What the screen shows: the window's backing store as the repaints
+        // left it (grab() would paint the whole window afresh).
+        const QImage image = m_form.screen()
+                                 ->grabWindow(m_form.winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
         if (!image.save(QStringLiteral("%1/%2.png").arg(m_out, name)))
             fail(QStringLiteral("cannot write %1.png").arg(name));
         m_replay.append(QJsonObject{{QStringLiteral("shot"), name}});

@@ -50,10 +50,19 @@ def image(png):
     return Image.open(io.BytesIO(png)).convert('RGB')
 
 
-def differing(a, b):
-    """The number of pixels that differ, and their bounding box."""
-    diff = ImageChops.difference(a, b).convert('L').point(lambda v: 255 if v else 0)
+def differing(a, b, tolerance=0):
+    """The number of pixels that differ by more than tolerance in a channel, and their box."""
+    diff = ImageChops.difference(a, b)
+    diff = Image.eval(diff, lambda v: 255 if v > tolerance else 0).convert('L')
+    diff = diff.point(lambda v: 255 if v else 0)
     return diff.histogram()[255], diff.getbbox()
+
+
+# The browser's screen against the desktop's: the same pixels, each channel within one
+# level of 255. Qt paints the same picture into its backing store in both; in the page
+# the backing store reaches the screen as a WebGL texture drawn by the browser's
+# compositor, whose blending rounds a few glyph and gradient pixels one level lower.
+SAME_SCREEN = 1
 
 
 class Case:
@@ -103,11 +112,13 @@ class Case:
         check(rest.getcolors(1) == [(WIDTH * HEIGHT, (255, 255, 255))],
               f'{name}: beyond the desktop\'s {reference.size} client area only white')
         picture = picture.crop((0, 0) + reference.size)
-        count, box = differing(picture, reference)
+        count, box = differing(picture, reference, SAME_SCREEN)
         if count:
             ImageChops.difference(picture, reference).point(lambda v: min(255, v * 16)).save(
                 os.path.join(self.out, (shot_name or name) + '-difference.png'))
-        check(count == 0, f'{name}: the same as the desktop ({count} pixels differ in {box})')
+        check(count == 0, f'{name}: the same as the desktop, each channel within {SAME_SCREEN} '
+              f'({count} pixels differ by more in {box}; '
+              f'{differing(picture, reference)[0]} by one level)')
 
     def replay(self, browser, steps, folder, act=None):
         """Repeats the desktop's steps; the clicks through act (browser.click by default)."""

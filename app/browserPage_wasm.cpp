@@ -4,6 +4,7 @@
 #include <qpa/qplatformscreen.h>
 
 #include <QBackingStore>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -68,6 +69,29 @@ void applyScale(QScreen& screen)
     QHighDpiScaling::setScreenFactor(&screen, scale);
 }
 
+// "Закрыть" closes the lab's window, which in the page is a child of the
+// page's window: that one closes with it, and so the lab ends.
+class LabClosing : public QObject
+{
+public:
+    LabClosing(QWidget& lab, QWidget& page) : QObject(&page), m_lab(lab), m_page(page)
+    {
+        lab.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_lab && event->type() == QEvent::Hide && m_page.isVisible())
+            QTimer::singleShot(0, &m_page, &QWidget::close);
+        return false;
+    }
+
+private:
+    QWidget& m_lab;
+    QWidget& m_page;
+};
+
 } // namespace
 
 void registerEmbeddedFonts()
@@ -105,29 +129,48 @@ void fitScreenToCanvas()
 
 void showInPage(QWidget& window)
 {
-    window.setWindowFlag(Qt::FramelessWindowHint);
+    // The lab's window lies in a frameless window of the page's own, at its
+    // top left. Qt 6.4 in a browser finds the window under the pointer by
+    // comparing the pointer's CSS pixels with the windows' logical geometry,
+    // so at a scale above 1 the outer window reaches as far in logical
+    // pixels as the canvas does in CSS pixels; beyond the canvas nothing of
+    // it is seen.
+    auto* page = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    page->setWindowTitle(window.windowTitle());
+    window.setParent(page, Qt::Widget);
+    window.move(0, 0);
+    auto* closing = new LabClosing(window, *page);
+    Q_UNUSED(closing);
+
     QScreen* screen = QGuiApplication::primaryScreen();
-    const auto fit = [&window, screen] {
+    const auto fit = [page, screen] {
         applyScale(*screen);
-        window.setGeometry(QRect(screen->geometry().topLeft(), QSize(kPageWidth, kPageHeight)));
+        const QRect canvas = screen->handle()->geometry();
+        page->setGeometry(
+            QRect(screen->geometry().topLeft(), QSize(std::max(kPageWidth, canvas.width()),
+                                                      std::max(kPageHeight, canvas.height()))));
         // The backing store keeps its logical size through a change of scale;
         // it is made again at the new device-pixel ratio.
-        if (QBackingStore* store = window.backingStore())
-            store->resize(window.size());
-        window.update();
+        if (QBackingStore* store = page->backingStore())
+            store->resize(page->size());
+        page->update();
         tellPage(QStringLiteral("fitted %1 %2 at scale %3, device-pixel ratio %4")
-                     .arg(screen->handle()->geometry().width())
-                     .arg(screen->handle()->geometry().height())
+                     .arg(canvas.width())
+                     .arg(canvas.height())
                      .arg(QHighDpiScaling::factor(screen))
-                     .arg(window.devicePixelRatioF()));
+                     .arg(page->devicePixelRatioF()));
     };
-    QObject::connect(screen, &QScreen::geometryChanged, &window, fit);
+    QObject::connect(screen, &QScreen::geometryChanged, page, fit);
     pageCaption(window.windowTitle().toUtf8().constData());
     tellPage(QStringLiteral("caption %1").arg(window.windowTitle()));
     window.show();
+    page->show();
+    // The lab's window centres itself at its first show, which comes with
+    // the page's; in the page it stays at the top left.
+    window.move(0, 0);
     fit();
     // Qt draws in the browser's next animation frame after the first paint.
-    QTimer::singleShot(0, &window, [] { pageFirstFrame(); });
+    QTimer::singleShot(0, page, [] { pageFirstFrame(); });
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [] {
         tellPage(QStringLiteral("closed"));
         pageClosed();

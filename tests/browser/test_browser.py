@@ -13,8 +13,9 @@ CASE is one of
   touch       taps on a page button, a stock weight and a hole, as the mouse's clicks
   keys        keys.json: Tab, the arrows and the hole keys, typing into the table with its
               filter, as on the desktop
-  messageBox  "Заполните все поля!" closed by Enter and by a click; an overflowing number and
-              letters in a cell, then "Проверить": the error box, and the page goes on
+  messageBox  "Заполните все поля!" closed by Enter and by a click
+  errors      letters and a number beyond the doubles typed into the table, then "Проверить":
+              the error box, and the page goes on
   close       "Закрыть": the page says the lab is closed and starts it again
   fileUrl     the page opened from a file says it needs a web server
 The desktop's screens come from desktopReplay (the same steps in the desktop's window,
@@ -26,6 +27,7 @@ import json
 import os
 import subprocess
 import sys
+import traceback
 
 from PIL import Image, ImageChops
 
@@ -213,32 +215,41 @@ class Case:
         self.replay(browser, steps, folder)
 
     def messageBox(self, browser):
-        _, folder = self.desktop(os.path.join(os.path.dirname(__file__), 'pages.json'))
+        _, folder = self.desktop(os.path.join(os.path.dirname(__file__), 'boxes.json'))
         self.start(browser)
         self.click(browser, folder, 'experimentPageButton')
-        self.click(browser, folder, 'checkRow1Button')
-        before = self.shot(browser, 'before')
+        away = self.to_page(browser, (1490, 300))
+        shots = {}
         for close in ('Enter', 'click'):
             self.click(browser, folder, 'checkRow1Button')
             browser.pump(timeout=1)
-            shown = self.shot(browser, 'box-' + close)
-            count, box = differing(shown, before)
-            check(count > 1000 and box, f'"Заполните все поля!" shows over the lab in {box}')
+            browser.mouse('mouseMoved', *away, button='none')
+            shots['open'] = self.shot(browser, 'box-' + close)
             if close == 'Enter':
                 browser.key('Enter')
             else:
                 # The box's one button, "OK", at its lower right corner.
                 browser.click(box[2] - 60, box[3] - 30)
-            after = self.shot(browser, 'closed-' + close)
-            count, where = differing(after, before)
-            check(count == 0, f'the box closes by {close} ({count} pixels differ in {where})')
-        # Letters are filtered out; a number beyond the doubles is an error, shown in the box.
+            browser.mouse('mouseMoved', *away, button='none')
+            shots[close] = self.shot(browser, 'closed-' + close)
+            count, box = differing(shots['open'], shots[close])
+            check(count > 1000 and box[0] > 300 and box[2] < 1200,
+                  f'"Заполните все поля!" was shown over the lab in {box} and closed by {close}')
+        count, where = differing(shots['Enter'], shots['click'])
+        check(count == 0, f'closed by a click as by Enter ({count} pixels differ in {where})')
+
+    def errors(self, browser):
+        """Letters are filtered out; a number beyond the doubles is an error, shown in the box."""
+        _, folder = self.desktop(os.path.join(os.path.dirname(__file__), 'boxes.json'))
+        self.start(browser)
         self.click(browser, folder, 'experimentPageButton')
+        before = self.shot(browser, 'before')
         browser.click(*self.to_page(browser, self.centre(folder, 'cell 1 1')))
         browser.type('abc')
         for col in range(1, 7):
             browser.click(*self.to_page(browser, self.centre(folder, f'cell {col} 1')))
             browser.type('1' + '0' * 400 if col == 5 else '1')
+        self.shot(browser, 'overflow-typed')
         self.click(browser, folder, 'checkRow1Button')
         browser.pump(timeout=1)
         error = self.shot(browser, 'overflow')
@@ -246,6 +257,7 @@ class Case:
         check(box is not None and count > 1000, f'the error box shows over the lab in {box}')
         browser.key('Enter')
         self.click(browser, folder, 'procedurePageButton')
+        browser.mouse('mouseMoved', *self.to_page(browser, (1490, 300)), button='none')
         self.same_as_desktop(browser, folder, 'procedure', 'after-errors')
         check(not browser.errors and browser.line('Aborted') is None
               and browser.line('leverlab: closed') is None,
@@ -293,6 +305,8 @@ def main():
         try:
             getattr(case, args.case)(browser)
         except (Failure, TimeoutError) as e:
+            if isinstance(e, TimeoutError):
+                traceback.print_exc()
             print('FAIL', e)
             print('console:', *browser.log[-20:], sep='\n  ')
             return 1

@@ -4,9 +4,25 @@
 // and what the page learns of the lab (its first frame, its end), told to the
 // page's script through the console.
 
+#include "ui/messageBoxes.h"
+
 class QWidget;
 
 namespace leverlab {
+
+// The boxes in a page. An error reaches the box from the handler's catch;
+// the box's own event loop (which in a browser suspends the stack and
+// resumes it later) is started only after the handler has returned, so that
+// no caught exception is left open across it.
+class PageMessageBoxes : public MessageBoxes
+{
+public:
+    void showMessage(const QString& text) override { m_boxes.showMessage(text); }
+    void showError(const QString& text) override;
+
+private:
+    SystemMessageBoxes m_boxes;
+};
 
 // Liberation Sans and Serif from the program's resources, under the names the
 // layout uses (a browser has no fonts of its own to put in their place).

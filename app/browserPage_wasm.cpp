@@ -94,6 +94,11 @@ private:
 
 } // namespace
 
+void PageMessageBoxes::showError(const QString& text)
+{
+    QTimer::singleShot(0, qApp, [this, text] { m_boxes.showError(text); });
+}
+
 void registerEmbeddedFonts()
 {
     QStringList families;

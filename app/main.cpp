@@ -164,7 +164,11 @@ int main(int argc, char** argv)
 
     auto display = displayModeFor(QGuiApplication::platformName());
     auto calculator = makeSystemCalculator();
+#ifdef Q_OS_WASM
+    PageMessageBoxes boxes;
+#else
     SystemMessageBoxes boxes;
+#endif
     app.setMessageBoxes(&boxes);
 
     const Services services{display.get(), calculator.get(), &boxes, regionalDecimalSeparator()};

@@ -3,6 +3,8 @@
 #   ./dev.sh run    install what is missing, build, and start the lab
 #   ./dev.sh test   install what is missing, build, and run the whole test suite
 #   ./dev.sh build  install what is missing and build
+#   ./dev.sh web    install what is missing, build the lab for the browser and
+#                   serve it on http://127.0.0.1:8000/
 #   ./dev.sh packages [group...]  print the packages of packages.txt (all groups)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -22,10 +24,11 @@ packages() {
     done <packages.txt
 }
 
-# What the build, the program and the tests need.
+# What the build, the program and the tests need (or the named groups).
 install_missing() {
     local missing=() p
-    for p in $(packages build run test); do
+    [ $# -gt 0 ] || set -- build run test
+    for p in $(packages "$@"); do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return
@@ -56,12 +59,19 @@ build)
     install_missing
     build
     ;;
+web)
+    install_missing wasm
+    # Qt for WebAssembly is unpacked into build/wasm by the configure step.
+    cmake --workflow --preset wasm
+    echo "The lab for the browser: http://127.0.0.1:8000/ (Ctrl+C stops the server)"
+    exec python3 -m http.server 8000 --bind 127.0.0.1 --directory build/wasm/web
+    ;;
 packages)
     shift
     packages "$@"
     ;;
 *)
-    echo "usage: $0 [run|test|build|packages [group...]]" >&2
+    echo "usage: $0 [run|test|build|web|packages [group...]]" >&2
     exit 2
     ;;
 esac

@@ -1,5 +1,6 @@
 // Leverlab: a virtual laboratory for one physics lesson, in which the pupil
 // verifies the rule of moments on a lever.
+#include "app/browserPage.h"
 #include "app/commandLine.h"
 #include "platform/calculator.h"
 #include "platform/displayGuardian.h"
@@ -60,7 +61,7 @@ char32_t regionalDecimalSeparator()
 // Qt would abort.
 bool displayReachable()
 {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
     return true;
 #else
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
@@ -76,10 +77,13 @@ bool displayReachable()
 
 // Whether the program will run on the system's own desktop (X11, Wayland or
 // Windows) rather than on a platform chosen from outside, such as offscreen.
+// A browser page is no desktop: it has no display to claim or set back.
 bool onSystemDesktop()
 {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN)
     return true;
+#elif defined(Q_OS_WASM)
+    return false;
 #else
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     return platform.isEmpty() || platform == "xcb" || platform.startsWith("xcb:") ||
@@ -157,10 +161,18 @@ int main(int argc, char** argv)
     Application app(argc, argv);
     scale.restoreEnvironment();
     applyLook(app);
+#ifdef Q_OS_WASM
+    registerEmbeddedFonts();
+    fitScreenToCanvas();
+#endif
 
     auto display = displayModeFor(QGuiApplication::platformName());
     auto calculator = makeSystemCalculator();
+#ifdef Q_OS_WASM
+    PageMessageBoxes boxes;
+#else
     SystemMessageBoxes boxes;
+#endif
     app.setMessageBoxes(&boxes);
 
     const Services services{display.get(), calculator.get(), &boxes, regionalDecimalSeparator()};
@@ -176,6 +188,9 @@ int main(int argc, char** argv)
         });
     }
     // The show command the program was started with is honoured at the first show.
+#ifdef Q_OS_WASM
+    showInPage(*form);
+#else
     switch (startupShow()) {
     case StartupShow::Maximized:
         form->showMaximized();
@@ -187,6 +202,7 @@ int main(int argc, char** argv)
         form->show();
         break;
     }
+#endif
     if (lab.instance) {
         lab.instance->announceWindow(static_cast<std::uintptr_t>(form->winId()));
         if (const int fd = lab.instance->frontRequests(); fd >= 0) {

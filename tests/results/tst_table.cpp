@@ -13,7 +13,12 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -442,33 +447,20 @@ void tst_table::check_data()
     QTest::addColumn<QStringList>("cells");
     QTest::addColumn<bool>("correct");
 
-    QTest::addRow("2L3 3P2 balanced")
-        << "2L3 3P2" << QStringList{"2", "0,3", "3", "0,2", "0,6", "0,6"} << true;
-    QTest::addRow("3L1 1P3 balanced")
-        << "3L1 1P3" << QStringList{"3", "0,1", "1", "0,3", "0,3", "0,3"} << true;
-    QTest::addRow("3L3 3P3 balanced")
-        << "3L3 3P3" << QStringList{"3", "0,3", "3", "0,3", "0,9", "0,9"} << true;
-    QTest::addRow("2L3 3P2 wrong M2")
-        << "2L3 3P2" << QStringList{"2", "0,3", "3", "0,2", "0,6", "0,5"} << false;
-    QTest::addRow("2L3 alone, tilted, agrees with the left arm")
-        << "2L3" << QStringList{"2", "0,3", "2", "0,3", "0,6", "0,6"} << true;
-    QTest::addRow("empty lever, zeros") << "" << QStringList{"0", "0", "0", "0", "0", "0"} << true;
-    QTest::addRow("empty lever, forces on zero arms")
-        << "" << QStringList{"5", "0", "7", "0", "0", "0"} << true;
-    QTest::addRow("empty lever, moment 0,1")
-        << "" << QStringList{"1", "0,1", "1", "0,1", "0,1", "0,1"} << false;
-    QTest::addRow("empty lever, lone commas")
-        << "" << QStringList{",", ",", ",", ",", ",", ","} << true;
-    QTest::addRow("2L3 3P2 trailing zeros, leading comma")
-        << "2L3 3P2" << QStringList{"2,0", ",3", "3", "0,20", ",6", "0,60"} << true;
-    QTest::addRow("4L3 3P4 moment 1,2")
-        << "4L3 3P4" << QStringList{"4", "0,3", "3", "0,4", "1,2", "1,20"} << true;
-    QTest::addRow("force and arm swapped")
-        << "4L3 3P4" << QStringList{"0,3", "4", "0,4", "3", "1,2", "1,2"} << true;
-    QTest::addRow("3L4 4P3 moment 1,2 against the left arm 1,2")
-        << "3L4 4P3" << QStringList{"3", "0,4", "4", "0,3", "1,2", "1,2"} << true;
-    QTest::addRow("right products, moment of the right arm only")
-        << "1L1 2P1" << QStringList{"2", "0,1", "2", "0,1", "0,2", "0,2"} << false;
+    // The rows are shared with the browser's lesson test (tests/browser).
+    QFile file(QStringLiteral(LEVERLAB_CHECK_ROWS));
+    QVERIFY2(file.open(QIODevice::ReadOnly), LEVERLAB_CHECK_ROWS);
+    const QJsonArray rows = QJsonDocument::fromJson(file.readAll()).array();
+    QVERIFY(!rows.isEmpty());
+    for (const QJsonValue& value : rows) {
+        const QJsonObject row = value.toObject();
+        QStringList cells;
+        for (const QJsonValue& cell : row[QStringLiteral("cells")].toArray())
+            cells << cell.toString();
+        QTest::addRow("%s", qPrintable(row[QStringLiteral("name")].toString()))
+            << row[QStringLiteral("weights")].toString() << cells
+            << row[QStringLiteral("correct")].toBool();
+    }
 }
 
 void tst_table::check()

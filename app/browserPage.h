@@ -1,0 +1,42 @@
+#pragma once
+// The lab in a browser page (the WebAssembly build only): the fonts the layout
+// was made with, the window fitted into the page's canvas at the page's scale,
+// and what the page learns of the lab (its first frame, its end), told to the
+// page's script through the console.
+
+#include "ui/messageBoxes.h"
+
+class QWidget;
+
+namespace leverlab {
+
+// The boxes in a page. An error reaches the box from the handler's catch;
+// the box's own event loop (which in a browser suspends the stack and
+// resumes it later) is started only after the handler has returned, so that
+// no caught exception is left open across it.
+class PageMessageBoxes : public MessageBoxes
+{
+public:
+    void showMessage(const QString& text) override { m_boxes.showMessage(text); }
+    void showError(const QString& text) override;
+
+private:
+    SystemMessageBoxes m_boxes;
+};
+
+// Liberation Sans and Serif from the program's resources, under the names the
+// layout uses (a browser has no fonts of its own to put in their place).
+// Call after the application object, before the window.
+void registerEmbeddedFonts();
+
+// The canvas is the 1500 x 800 client area at the scale the page gave it: the
+// screen's own factor is set so that the canvas holds exactly 1500 x 800
+// logical pixels, again whenever the page resizes the canvas. Call after the
+// application object, before the display is read.
+void fitScreenToCanvas();
+
+// The window without a frame, filling the canvas, followed on every fit; the
+// page is told of the first frame and of the window's close ("Закрыть").
+void showInPage(QWidget& window);
+
+} // namespace leverlab

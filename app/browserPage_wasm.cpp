@@ -1,0 +1,185 @@
+#include "app/browserPage.h"
+
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
+
+#include <QBackingStore>
+#include <QEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace leverlab {
+
+namespace {
+
+constexpr int kPageWidth = 1500; // [logical px] the client area the layout is drawn for
+constexpr int kPageHeight = 800;
+
+// What the page's script (index.html) is told: the caption for its title, the
+// first frame drawn, the window closed.
+// clang-format off
+EM_JS(void, pageCaption, (const char* caption), {
+    if (typeof leverlabCaption === "function")
+        leverlabCaption(UTF8ToString(caption));
+});
+EM_JS(void, pageFirstFrame, (), {
+    requestAnimationFrame(function() {
+        console.log("leverlab: first frame at " + performance.now().toFixed(0) + " ms");
+        if (typeof leverlabFirstFrame === "function")
+            leverlabFirstFrame();
+    });
+});
+EM_JS(void, pageClosed, (), {
+    if (typeof leverlabClosed === "function")
+        leverlabClosed();
+});
+// clang-format on
+
+// One line for the page's script (and the browser tests) on the console.
+void tellPage(const QString& what)
+{
+    std::printf("leverlab: %s\n", qUtf8Printable(what));
+    std::fflush(stdout);
+}
+
+// The scale at which 1500 x 800 fills the canvas; the canvas's size is in CSS
+// pixels, which is what the platform screen's geometry counts.
+qreal canvasScale(const QScreen& screen)
+{
+    const QRect canvas = screen.handle()->geometry();
+    return std::max(
+        0.05, std::min(canvas.width() / qreal(kPageWidth), canvas.height() / qreal(kPageHeight)));
+}
+
+void applyScale(QScreen& screen)
+{
+    const qreal scale = canvasScale(screen);
+    if (qFuzzyCompare(QHighDpiScaling::factor(&screen), scale))
+        return;
+    QHighDpiScaling::setScreenFactor(&screen, scale);
+}
+
+// "Закрыть" closes the lab's window, which in the page is a child of the
+// page's window: that one closes with it, and so the lab ends.
+class LabClosing : public QObject
+{
+public:
+    LabClosing(QWidget& lab, QWidget& page) : QObject(&page), m_lab(lab), m_page(page)
+    {
+        lab.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_lab && event->type() == QEvent::Hide && m_page.isVisible())
+            QTimer::singleShot(0, &m_page, &QWidget::close);
+        return false;
+    }
+
+private:
+    QWidget& m_lab;
+    QWidget& m_page;
+};
+
+} // namespace
+
+void PageMessageBoxes::showError(const QString& text)
+{
+    QTimer::singleShot(0, qApp, [this, text] { m_boxes.showError(text); });
+}
+
+void registerEmbeddedFonts()
+{
+    QStringList families;
+    for (const char* file :
+         {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
+          ":/fonts/LiberationSans-Italic.ttf", ":/fonts/LiberationSans-BoldItalic.ttf",
+          ":/fonts/LiberationSerif-BoldItalic.ttf"}) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        families += QFontDatabase::applicationFontFamilies(id);
+    }
+    // What fontconfig does on a Linux desktop: the metric-compatible fonts
+    // stand for the ones the layout names.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
+    // Hinted as a Linux desktop hints by default (fontconfig's "hintslight"),
+    // so that the glyphs get the same pixels; the layout's fonts take the
+    // hinting from the application's.
+    QFont font = QGuiApplication::font();
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    QGuiApplication::setFont(font);
+    families.removeDuplicates();
+    tellPage(QStringLiteral("fonts %1").arg(families.join(QLatin1Char(','))));
+}
+
+void fitScreenToCanvas()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    applyScale(*screen);
+}
+
+void showInPage(QWidget& window)
+{
+    // The lab's window lies in a frameless window of the page's own, at its
+    // top left. Qt 6.4 in a browser finds the window under the pointer by
+    // comparing the pointer's CSS pixels with the windows' logical geometry,
+    // so at a scale above 1 the outer window reaches as far in logical
+    // pixels as the canvas does in CSS pixels; beyond the canvas nothing of
+    // it is seen.
+    auto* page = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    page->setWindowTitle(window.windowTitle());
+    window.setParent(page, Qt::Widget);
+    window.move(0, 0);
+    auto* closing = new LabClosing(window, *page);
+    Q_UNUSED(closing);
+
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const auto fit = [page, screen] {
+        applyScale(*screen);
+        const QRect canvas = screen->handle()->geometry();
+        page->setGeometry(
+            QRect(screen->geometry().topLeft(), QSize(std::max(kPageWidth, canvas.width()),
+                                                      std::max(kPageHeight, canvas.height()))));
+        // The backing store keeps its logical size through a change of scale;
+        // it is made again at the new device-pixel ratio.
+        if (QBackingStore* store = page->backingStore())
+            store->resize(page->size());
+        page->update();
+        tellPage(QStringLiteral("fitted %1 %2 at scale %3, device-pixel ratio %4")
+                     .arg(canvas.width())
+                     .arg(canvas.height())
+                     .arg(QHighDpiScaling::factor(screen))
+                     .arg(page->devicePixelRatioF()));
+    };
+    QObject::connect(screen, &QScreen::geometryChanged, page, fit);
+    pageCaption(window.windowTitle().toUtf8().constData());
+    tellPage(QStringLiteral("caption %1").arg(window.windowTitle()));
+    window.show();
+    page->show();
+    // The lab's window centres itself at its first show, which comes with
+    // the page's; in the page it stays at the top left.
+    window.move(0, 0);
+    fit();
+    // Qt draws in the browser's next animation frame after the first paint.
+    QTimer::singleShot(0, page, [] { pageFirstFrame(); });
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [] {
+        tellPage(QStringLiteral("closed"));
+        pageClosed();
+    });
+}
+
+} // namespace leverlab

@@ -1,0 +1,14 @@
+# The ZIP of the web folder for whoever hosts the lab (run after the folder
+# is made):
+#   cmake -DWEB_DIR=<folder> -DHOSTING=<HOSTING.txt> -DNAME=leverlab-web-<version>
+#         -DARTIFACTS=<dir> -P webPackage.cmake
+# leaves <dir>/<name>/ (the folder and the hosting text) and <dir>/<name>.zip.
+set(folder "${ARTIFACTS}/${NAME}")
+file(REMOVE_RECURSE "${folder}" "${ARTIFACTS}/${NAME}.zip")
+file(MAKE_DIRECTORY "${folder}")
+foreach(name index.html leverlab.js leverlab.wasm)
+    file(COPY_FILE "${WEB_DIR}/${name}" "${folder}/${name}")
+endforeach()
+file(COPY_FILE "${HOSTING}" "${folder}/HOSTING.txt")
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf "${NAME}.zip" --format=zip "${NAME}"
+                WORKING_DIRECTORY "${ARTIFACTS}" COMMAND_ERROR_IS_FATAL ANY)

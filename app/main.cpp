@@ -160,11 +160,13 @@ int main(int argc, char** argv)
     WindowScale scale = chooseWindowScale(facts, {kRunModeWidth, kRunModeHeight});
     Application app(argc, argv);
     scale.restoreEnvironment();
-    applyLook(app);
 #ifdef Q_OS_WASM
+    // Before the look, which finds the stand-ins of the layout's fonts among
+    // those the program has: in a browser only the embedded ones.
     registerEmbeddedFonts();
     fitScreenToCanvas();
 #endif
+    applyLook(app);
 
     auto display = displayModeFor(QGuiApplication::platformName());
     auto calculator = makeSystemCalculator();

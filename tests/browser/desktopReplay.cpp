@@ -5,6 +5,9 @@
 //   replay.json   the steps with the points they were clicked at [window px]
 //                 and the verdict the desktop gave each checked row
 //   <shot>.png    the window at each step named "shot"
+// A step "drag": [FROM, TO] presses the left button on the control FROM,
+// carries the pointer in steps to the control TO (or to a window point
+// [x, y]) and lets go there.
 //   desktopReplay LESSON.json ROWS.json OUTDIR
 #include "tests/support/fakes.h"
 #include "ui/application.h"
@@ -61,6 +64,8 @@ public:
             const QJsonObject step = value.toObject();
             if (step.contains(QLatin1String("click")))
                 click(step[QLatin1String("click")].toString());
+            else if (step.contains(QLatin1String("drag")))
+                drag(step[QLatin1String("drag")].toArray());
             else if (step.contains(QLatin1String("cell")))
                 clickCell(step[QLatin1String("cell")].toArray()[0].toInt(),
                           step[QLatin1String("cell")].toArray()[1].toInt());
@@ -148,6 +153,30 @@ private:
         if (!control || !control->isVisible())
             fail(QStringLiteral("no control %1 on the screen").arg(name));
         clickAt(control->mapTo(&m_form, control->rect().center()));
+    }
+
+    QPoint placeOf(const QJsonValue& where)
+    {
+        if (where.isArray())
+            return {where.toArray()[0].toInt(), where.toArray()[1].toInt()};
+        auto* control = m_form.findChild<QWidget*>(where.toString());
+        if (!control || !control->isVisible())
+            fail(QStringLiteral("no control %1 on the screen").arg(where.toString()));
+        return control->mapTo(&m_form, control->rect().center());
+    }
+
+    // The steps a hand takes: well beyond the start-drag distance, in ten moves.
+    void drag(const QJsonArray& ends)
+    {
+        const QPoint from = placeOf(ends[0]);
+        const QPoint to = placeOf(ends[1]);
+        QTest::mouseMove(window(), from);
+        QTest::mousePress(window(), Qt::LeftButton, {}, from);
+        constexpr int kMoves = 10;
+        for (int i = 1; i <= kMoves; ++i)
+            QTest::mouseMove(window(), from + (to - from) * i / kMoves);
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, to);
+        m_replay.append(QJsonObject{{QStringLiteral("drag"), QJsonArray{point(from), point(to)}}});
     }
 
     void clickCell(int col, int row)

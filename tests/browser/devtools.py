@@ -5,6 +5,7 @@
         browser.wait_line('leverlab: first frame')     # the program's console lines
         browser.click(760, 770)                        # mouse, in CSS pixels of the page
         browser.tap(760, 770)                          # touch
+        browser.drag((100, 80), (300, 200))            # press, moves, release; touch_drag
         browser.key('Enter')                           # keys, as a keyboard sends them
         png = browser.screenshot()                     # PNG bytes
 
@@ -262,15 +263,36 @@ class Browser:
         self.mouse('mouseReleased', x, y, modifiers=modifiers)
         self.pump(timeout=0.05)
 
-    def drag(self, start, end, steps=8):
+    @staticmethod
+    def _steps(start, end, steps):
         (x0, y0), (x1, y1) = start, end
-        self.mouse('mouseMoved', x0, y0, button='none')
-        self.mouse('mousePressed', x0, y0, buttons=1)
-        for i in range(1, steps + 1):
-            self.mouse('mouseMoved', x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps,
-                       buttons=1)
+        return [(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps)
+                for i in range(1, steps + 1)]
+
+    def drag(self, start, end, steps=8, midway=None):
+        """Pressed at start, moved to end in steps, released there; midway() is called
+        before the release, the button still held."""
+        self.mouse('mouseMoved', *start, button='none')
+        self.mouse('mousePressed', *start, buttons=1)
+        for point in self._steps(start, end, steps):
+            self.mouse('mouseMoved', *point, buttons=1)
             self.pump(timeout=0.02)
-        self.mouse('mouseReleased', x1, y1)
+        if midway:
+            midway()
+        self.mouse('mouseReleased', *end)
+        self.pump(timeout=0.05)
+
+    def touch_drag(self, start, end, steps=8, midway=None):
+        """As drag, with one finger."""
+        self.call('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=1)
+        self.touch('touchStart', [start])
+        for point in self._steps(start, end, steps):
+            self.pump(timeout=0.02)
+            self.touch('touchMove', [point])
+        self.pump(timeout=0.02)
+        if midway:
+            midway()
+        self.touch('touchEnd', [])
         self.pump(timeout=0.05)
 
     def touch(self, kind, points):

@@ -16,6 +16,9 @@ CASE is one of
   messageBox  "Заполните все поля!" closed by Enter and by a click
   errors      letters and a number beyond the doubles typed into the table, then "Проверить":
               the error box, and the page goes on
+  drag        drag.json by a mouse drag and by a finger's: a stock weight to a hole, from that
+              hole to another, and off the lever, each screen the same as the desktop's after
+              its mouse drag; mid-drag the carried picture shows at the pointer
   close       "Закрыть": the page says the lab is closed and starts it again
   fileUrl     the page opened from a file says it needs a web server
 The desktop's screens come from desktopReplay (the same steps in the desktop's window,
@@ -122,18 +125,24 @@ class Case:
               f'({count} pixels differ by more in {box}; '
               f'{differing(picture, reference)[0]} by one level)')
 
-    def replay(self, browser, steps, folder, act=None):
-        """Repeats the desktop's steps; the clicks through act (browser.click by default)."""
+    def replay(self, browser, steps, folder, act=None, carry=None, compare=None):
+        """Repeats the desktop's steps; the clicks through act (browser.click by default),
+        the drags through carry (browser.drag), the screens through compare
+        (same_as_desktop)."""
         act = act or browser.click
+        carry = carry or browser.drag
+        compare = compare or self.same_as_desktop
         for step in steps:
             if 'click' in step:
                 act(*self.to_page(browser, step['click']))
+            elif 'drag' in step:
+                carry(*(self.to_page(browser, p) for p in step['drag']))
             elif 'key' in step:
                 browser.key(step['key'])
             elif 'away' in step:
                 browser.mouse('mouseMoved', *self.to_page(browser, step['away']), button='none')
             elif 'shot' in step:
-                self.same_as_desktop(browser, folder, step['shot'])
+                compare(browser, folder, step['shot'])
             elif 'verdict' in step:
                 print('   row', step['row'], '->', step['verdict'])
         check(not browser.errors, f'no JavaScript error during the steps {browser.errors}')
@@ -213,6 +222,55 @@ class Case:
         steps, folder = self.desktop(os.path.join(os.path.dirname(__file__), 'keys.json'))
         self.start(browser)
         self.replay(browser, steps, folder)
+
+    # The lever's picture, above the status line, on the experiment page [window px].
+    LEVER_AREA = (0, 0, 680, 370)
+    STATUS_AREA = (20, 375, 420, 400)
+
+    def lever_as_desktop(self, browser, folder, name, shot_name=None):
+        """The lever's picture the same as the desktop's, pixel for pixel, and the status line
+        in the desktop's colour: its glyphs may lie a pixel apart from the desktop's."""
+        picture = self.shot(browser, shot_name or name)
+        reference = Image.open(os.path.join(folder, name + '.png')).convert('RGB')
+        count, box = differing(picture.crop(self.LEVER_AREA), reference.crop(self.LEVER_AREA),
+                               SAME_SCREEN)
+        check(count == 0, f'{name}: the lever\'s picture the same as the desktop\'s '
+              f'({count} pixels differ in {box})')
+
+        def ink(image):
+            colours = image.crop(self.STATUS_AREA).getcolors(1 << 16)
+            return max((c for c in colours if c[1] != (255, 255, 255)), default=(0, None))[1]
+        check(ink(picture) == ink(reference), f'{name}: the status line in the desktop\'s '
+              f'colour {ink(reference)} (the page\'s {ink(picture)})')
+
+    def drag(self, browser):
+        steps, folder = self.desktop(os.path.join(os.path.dirname(__file__), 'drag.json'))
+        for how, carry in (('mouse', browser.drag), ('touch', browser.touch_drag)):
+            print('  by', how)
+            self.start(browser)
+            state = {'before': None, 'looked': False}
+
+            def opened(*point):
+                browser.click(*point)
+                state['before'] = self.shot(browser, how + '-before')
+
+            def carried(start, end):
+                # The first drag looked at before its release: the weight's picture under the
+                # pointer, where the lever's scene was.
+                def midway():
+                    shot = self.shot(browser, how + '-carried')
+                    x, y = (round(v) for v in end)
+                    near = (x - 10, y - 10, x + 10, y + 10)
+                    count, _ = differing(state['before'].crop(near), shot.crop(near))
+                    check(count > 50, f'{how}: mid-drag the carried weight shows at the '
+                          f'pointer ({x}, {y}): {count} of 400 pixels around it changed')
+                first = not state['looked']
+                state['looked'] = True
+                carry(start, end, steps=10, midway=midway if first else None)
+
+            self.replay(browser, steps, folder, act=opened, carry=carried,
+                        compare=lambda b, f, name: self.lever_as_desktop(b, f, name,
+                                                                         how + '-' + name))
 
     def messageBox(self, browser):
         _, folder = self.desktop(os.path.join(os.path.dirname(__file__), 'boxes.json'))

@@ -263,6 +263,8 @@ int main(int argc, char** argv)
     Application app(argc, argv);
     applyLook(app);
     testing::FakeSystem system({1500, 800});
+    // As in a browser, where no calculator program can be started.
+    system.calculator.found = false;
     app.setMessageBoxes(&system.boxes);
     LabWindow form(system.services());
     form.show();

@@ -14,6 +14,8 @@ CASE is one of
   keys        keys.json: Tab, the arrows and the hole keys, typing into the table with its
               filter, as on the desktop
   messageBox  "Заполните все поля!" closed by Enter and by a click
+  calculator  calculator.json: "Калькулятор" opens the lab's own calculator (a browser starts no
+              calculator program), reckons by clicks, by taps and by keys, and closes
   errors      letters and a number beyond the doubles typed into the table, then "Проверить":
               the error box, and the page goes on
   drag        drag.json by a mouse drag and by a finger's: a stock weight to a hole, from that
@@ -217,6 +219,12 @@ class Case:
         steps, folder = self.desktop(os.path.join(os.path.dirname(__file__), 'touch.json'))
         self.start(browser)
         self.replay(browser, steps, folder, act=browser.tap)
+
+    def calculator(self, browser):
+        steps, folder = self.desktop(os.path.join(os.path.dirname(__file__), 'calculator.json'))
+        for act in (browser.click, browser.tap):
+            self.start(browser)
+            self.replay(browser, steps, folder, act=act)
 
     def keys(self, browser):
         steps, folder = self.desktop(os.path.join(os.path.dirname(__file__), 'keys.json'))

@@ -9,7 +9,7 @@ CASE is one of
               check's table): every screen the same as the desktop's, pixel for pixel
   fit         the page at 1366 x 768, 1024 x 768, 1920 x 1080, 800 x 450 and at device-pixel
               ratio 2: the largest scale that fits, centred, drawn at the device's pixels,
-              clicks in place
+              clicks in place; a running lab turned from landscape to portrait and back
   touch       taps on a page button, a stock weight and a hole, as the mouse's clicks
   keys        keys.json: Tab, the arrows and the hole keys, typing into the table with its
               filter, as on the desktop
@@ -194,6 +194,25 @@ class Case:
                     browser.click(*self.to_page(browser, self.centre(folder, control)))
                     picture = self.shot(browser, f'{label}-{name}')
                 self.close_to(picture, (left, top, w, h), dpr, folder, name, label)
+
+        # A running lab follows the viewport: a tablet turned from landscape to portrait and back.
+        self.start(browser, 1366, 768, 1)
+        for width, height in ((768, 1024), (1366, 768)):
+            label = f'turned to {width}x{height}'
+            after = len(browser.log)
+            browser.viewport(width, height)
+            browser.wait_line('leverlab: fitted', 30, after)
+            browser.settle(0.5)
+            scale = min(width / WIDTH, height / HEIGHT)
+            left, top, w, h = self.lab_rect(browser)
+            check(abs(w - WIDTH * scale) < 0.02 and abs(left - (width - w) / 2) < 0.02
+                  and abs(top - (height - h) / 2) < 0.02,
+                  f'{label}: the lab is {w:.1f} x {h:.1f} at ({left:.1f}, {top:.1f}), centred')
+            page = 'procedure' if width < height else 'title'
+            control = 'procedurePageButton' if page == 'procedure' else 'titlePageButton'
+            browser.click(*self.to_page(browser, self.centre(folder, control)))
+            self.close_to(self.shot(browser, f'{label}-{page}'), (left, top, w, h), 1, folder, page,
+                          label)
 
     def centre(self, folder, control):
         with open(os.path.join(folder, 'controls.json')) as f:

@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include "core/answer/errorMessage.h"
+#include "platform/standInFamilies.h"
 #include "ui/messageBoxes.h"
 #include "ui/paintBelowOne.h"
 
@@ -13,8 +14,8 @@
 #include <qpa/qplatformintegration.h>
 
 #include <algorithm>
-
 #include <exception>
+#include <string>
 
 namespace leverlab {
 
@@ -74,11 +75,15 @@ namespace {
 // The window's texts are in Arial, Times New Roman and MS Sans Serif. Where the
 // system lacks one of them, Qt asks the system anew for the faces that stand in
 // for it for every style and script a text asks of it, each time ranking every
-// installed face, and takes the first installed one. That stand-in is asked
-// for once here and made a second name of its family, so that every later
-// request finds that family at once, the one it found before. A substitute set
-// for the family (QFont::insertSubstitution) comes first where it is
-// installed. Where the family is installed, nothing changes.
+// installed face, and takes the first installed one. That stand-in is found
+// once here and made a second name of its family, so that every later request
+// finds that family at once, the one it found before. A substitute set for the
+// family (QFont::insertSubstitution) comes first where it is installed; then
+// the first installed family the system's font rules name in its place, found
+// without looking at a face: the ranking puts the faces in the rules' order
+// too, among those that cover the user's language; only where the rules name
+// nothing installed is the system's ranking asked. Where the family is
+// installed, nothing changes.
 void nameStandInFamilies()
 {
     const QStringList installed = QFontDatabase::families();
@@ -89,6 +94,12 @@ void nameStandInFamilies()
             });
         return first != families.end() ? *first : QString();
     };
+    const auto ruledStandIns = [](const QString& family) {
+        QStringList families;
+        for (const std::string& name : standInFamilies(family.toStdString()))
+            families.append(QString::fromStdString(name));
+        return families;
+    };
     const QPlatformFontDatabase* system =
         QGuiApplicationPrivate::platformIntegration()->fontDatabase();
     for (const char* named : {"Arial", "Times New Roman", "MS Sans Serif"}) {
@@ -96,6 +107,8 @@ void nameStandInFamilies()
         if (installed.contains(family, Qt::CaseInsensitive))
             continue;
         QString standIn = firstInstalled(QFont::substitutes(family));
+        if (standIn.isEmpty())
+            standIn = firstInstalled(ruledStandIns(family));
         if (standIn.isEmpty())
             standIn = firstInstalled(system->fallbacksForFamily(
                 family, QFont::StyleNormal, QFont::AnyStyle, QChar::Script_Common));

@@ -1,12 +1,20 @@
 // The faces that stand in for the layout's font families where the system
 // lacks them: the look finds the same face for every style as the system's own
-// search did before, and a substitute set for a family comes first.
+// search did before, and a substitute set for a family comes first; the first
+// installed family the font rules name is the one the system's ranking of the
+// faces puts first.
+#include "platform/standInFamilies.h"
 #include "ui/application.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformfontdatabase.h>
+#include <qpa/qplatformintegration.h>
+
+#include <algorithm>
 
 using namespace leverlab;
 
@@ -25,6 +33,12 @@ bool installed(const QString& family)
     return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }
 
+QString firstInstalled(const QStringList& families)
+{
+    const auto first = std::find_if(families.begin(), families.end(), installed);
+    return first != families.end() ? *first : QString();
+}
+
 } // namespace
 
 class tst_standInFonts : public QObject
@@ -32,6 +46,8 @@ class tst_standInFonts : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void standInsAreTheFacesFoundBefore();
+    void rulesNameTheRankedFirstFamily_data();
+    void rulesNameTheRankedFirstFamily();
 };
 
 void tst_standInFonts::standInsAreTheFacesFoundBefore()
@@ -59,6 +75,36 @@ void tst_standInFonts::standInsAreTheFacesFoundBefore()
             family == substituted ? QStringList{substitute, substitute} : before[family];
         QCOMPARE((QStringList{faceFor(family, false), faceFor(family, true)}), expected);
     }
+}
+
+void tst_standInFonts::rulesNameTheRankedFirstFamily_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addRow("Arial, metric-compatible stand-ins") << QStringLiteral("Arial");
+    QTest::addRow("Times New Roman, metric-compatible stand-ins")
+        << QStringLiteral("Times New Roman");
+    QTest::addRow("MS Sans Serif, the generic family's list") << QStringLiteral("MS Sans Serif");
+    QTest::addRow("Courier New, a monospaced family") << QStringLiteral("Courier New");
+    QTest::addRow("Helvetica, a printer's family") << QStringLiteral("Helvetica");
+    QTest::addRow("no family the rules know") << QStringLiteral("Leverlab Unknown Face");
+}
+
+void tst_standInFonts::rulesNameTheRankedFirstFamily()
+{
+    QFETCH(QString, family);
+    if (installed(family))
+        QSKIP("the system has the family itself");
+    QStringList ruled;
+    for (const std::string& name : leverlab::standInFamilies(family.toStdString()))
+        ruled.append(QString::fromStdString(name));
+    if (ruled.isEmpty())
+        QSKIP("the system has no font rules to ask");
+
+    const QStringList ranked =
+        QGuiApplicationPrivate::platformIntegration()->fontDatabase()->fallbacksForFamily(
+            family, QFont::StyleNormal, QFont::AnyStyle, QChar::Script_Common);
+    QVERIFY(!firstInstalled(ruled).isEmpty());
+    QCOMPARE(firstInstalled(ruled), firstInstalled(ranked));
 }
 
 QTEST_MAIN(tst_standInFonts)

@@ -1,7 +1,7 @@
 #include "ui/application.h"
 
 #include "core/answer/errorMessage.h"
-#include "platform/standInFamilies.h"
+#include "platform/standInFamily.h"
 #include "ui/messageBoxes.h"
 #include "ui/paintBelowOne.h"
 
@@ -15,7 +15,7 @@
 
 #include <algorithm>
 #include <exception>
-#include <string>
+#include <string_view>
 
 namespace leverlab {
 
@@ -79,36 +79,34 @@ namespace {
 // once here and made a second name of its family, so that every later request
 // finds that family at once, the one it found before. A substitute set for the
 // family (QFont::insertSubstitution) comes first where it is installed; then
-// the first installed family the system's font rules name in its place, found
-// without looking at a face: the ranking puts the faces in the rules' order
-// too, among those that cover the user's language; only where the rules name
-// nothing installed is the system's ranking asked. Where the family is
+// the stand-in the system's font rules tell without ranking the faces; only
+// where they tell none is the system's ranking asked. Where the family is
 // installed, nothing changes.
 void nameStandInFamilies()
 {
     const QStringList installed = QFontDatabase::families();
-    const auto firstInstalled = [&installed](const QStringList& families) {
-        const auto first =
-            std::find_if(families.begin(), families.end(), [&installed](const QString& family) {
-                return installed.contains(family, Qt::CaseInsensitive);
-            });
+    const auto isInstalled = [&installed](const QString& family) {
+        return installed.contains(family, Qt::CaseInsensitive);
+    };
+    const auto firstInstalled = [&isInstalled](const QStringList& families) {
+        const auto first = std::find_if(families.begin(), families.end(), isInstalled);
         return first != families.end() ? *first : QString();
     };
-    const auto ruledStandIns = [](const QString& family) {
-        QStringList families;
-        for (const std::string& name : standInFamilies(family.toStdString()))
-            families.append(QString::fromStdString(name));
-        return families;
+    const auto ruledStandIn = [&isInstalled](const QString& family) {
+        return QString::fromStdString(
+            standInFamily(family.toStdString(), [&isInstalled](std::string_view name) {
+                return isInstalled(QString::fromUtf8(name.data(), qsizetype(name.size())));
+            }));
     };
     const QPlatformFontDatabase* system =
         QGuiApplicationPrivate::platformIntegration()->fontDatabase();
     for (const char* named : {"Arial", "Times New Roman", "MS Sans Serif"}) {
         const QString family = QString::fromLatin1(named);
-        if (installed.contains(family, Qt::CaseInsensitive))
+        if (isInstalled(family))
             continue;
         QString standIn = firstInstalled(QFont::substitutes(family));
         if (standIn.isEmpty())
-            standIn = firstInstalled(ruledStandIns(family));
+            standIn = ruledStandIn(family);
         if (standIn.isEmpty())
             standIn = firstInstalled(system->fallbacksForFamily(
                 family, QFont::StyleNormal, QFont::AnyStyle, QChar::Script_Common));

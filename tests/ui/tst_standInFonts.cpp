@@ -3,7 +3,7 @@
 // search did before, and a substitute set for a family comes first; the first
 // installed family the font rules name is the one the system's ranking of the
 // faces puts first.
-#include "platform/standInFamilies.h"
+#include "platform/standInFamily.h"
 #include "ui/application.h"
 
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <algorithm>
+#include <string_view>
 
 using namespace leverlab;
 
@@ -77,34 +78,46 @@ void tst_standInFonts::standInsAreTheFacesFoundBefore()
     }
 }
 
+// A metric-compatible stand-in, where the system has it, is bound strongly by
+// fontconfig's rules and must be told by them; the others are told where the
+// first installed family they name covers the user's language.
 void tst_standInFonts::rulesNameTheRankedFirstFamily_data()
 {
     QTest::addColumn<QString>("family");
-    QTest::addRow("Arial, metric-compatible stand-ins") << QStringLiteral("Arial");
-    QTest::addRow("Times New Roman, metric-compatible stand-ins")
-        << QStringLiteral("Times New Roman");
-    QTest::addRow("MS Sans Serif, the generic family's list") << QStringLiteral("MS Sans Serif");
-    QTest::addRow("Courier New, a monospaced family") << QStringLiteral("Courier New");
-    QTest::addRow("Helvetica, a printer's family") << QStringLiteral("Helvetica");
-    QTest::addRow("no family the rules know") << QStringLiteral("Leverlab Unknown Face");
+    QTest::addColumn<QString>("metricStandIn");
+    QTest::addRow("Arial") << QStringLiteral("Arial") << QStringLiteral("Liberation Sans");
+    QTest::addRow("Times New Roman")
+        << QStringLiteral("Times New Roman") << QStringLiteral("Liberation Serif");
+    QTest::addRow("Courier New, monospaced")
+        << QStringLiteral("Courier New") << QStringLiteral("Liberation Mono");
+    QTest::addRow("MS Sans Serif, the generic family's list")
+        << QStringLiteral("MS Sans Serif") << QString();
+    QTest::addRow("Helvetica, a printer's family") << QStringLiteral("Helvetica") << QString();
+    QTest::addRow("no family the rules know")
+        << QStringLiteral("Leverlab Unknown Face") << QString();
 }
 
 void tst_standInFonts::rulesNameTheRankedFirstFamily()
 {
     QFETCH(QString, family);
+    QFETCH(QString, metricStandIn);
     if (installed(family))
         QSKIP("the system has the family itself");
-    QStringList ruled;
-    for (const std::string& name : leverlab::standInFamilies(family.toStdString()))
-        ruled.append(QString::fromStdString(name));
+    const QString ruled =
+        QString::fromStdString(standInFamily(family.toStdString(), [](std::string_view name) {
+            return installed(QString::fromUtf8(name.data(), qsizetype(name.size())));
+        }));
+#ifdef Q_OS_LINUX
+    if (!metricStandIn.isEmpty() && installed(metricStandIn))
+        QCOMPARE(ruled, metricStandIn);
+#endif
     if (ruled.isEmpty())
-        QSKIP("the system has no font rules to ask");
+        QSKIP("the rules do not tell the stand-in; the look asks the ranking");
 
     const QStringList ranked =
         QGuiApplicationPrivate::platformIntegration()->fontDatabase()->fallbacksForFamily(
             family, QFont::StyleNormal, QFont::AnyStyle, QChar::Script_Common);
-    QVERIFY(!firstInstalled(ruled).isEmpty());
-    QCOMPARE(firstInstalled(ruled), firstInstalled(ranked));
+    QCOMPARE(ruled, firstInstalled(ranked));
 }
 
 QTEST_MAIN(tst_standInFonts)

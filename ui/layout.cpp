@@ -8,11 +8,41 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace leverlab {
 
 namespace {
+
+// The font a control's row names, or nothing where it takes its parent's.
+std::optional<QFont> fontOf(const ControlSpec& c)
+{
+    if (!c.font.family)
+        return std::nullopt;
+    QFont f(QString::fromLatin1(c.font.family));
+    f.setPixelSize(c.font.pixelSize);
+    f.setBold(c.font.bold);
+    f.setItalic(c.font.italic);
+    return f;
+}
+
+// Qt's table view measures its header views' font when it makes them, though
+// the grid's headers are hidden and draw nothing: the grid is made under a
+// stand-in parent in its own font, the face its cells draw in anyway, and then
+// moved to its place, so that the face of its parent's font is not loaded for
+// nothing.
+TextGrid* createGrid(const ControlSpec& c, QWidget* parent)
+{
+    const std::optional<QFont> font = fontOf(c);
+    if (!font)
+        return new TextGrid(parent);
+    QWidget standIn;
+    standIn.setFont(*font);
+    auto* grid = new TextGrid(&standIn);
+    grid->setParent(parent);
+    return grid;
+}
 
 QWidget* create(const ControlSpec& c, QWidget* parent)
 {
@@ -44,7 +74,7 @@ QWidget* create(const ControlSpec& c, QWidget* parent)
     case ControlKind::CheckBox:
         return new CheckBox(parent);
     case ControlKind::Grid:
-        return new TextGrid(parent);
+        return createGrid(c, parent);
     case ControlKind::Shape:
         return new Shape(parent);
     }
@@ -100,13 +130,8 @@ QHash<QString, QWidget*> buildLayout(QWidget* window, std::initializer_list<Layo
             auto* panel = qobject_cast<PagePanel*>(parent);
             QWidget* w = create(c, panel ? panel->client() : parent);
             w->setObjectName(QString::fromLatin1(c.name));
-            if (c.font.family) {
-                QFont f(QString::fromLatin1(c.font.family));
-                f.setPixelSize(c.font.pixelSize);
-                f.setBold(c.font.bold);
-                f.setItalic(c.font.italic);
-                w->setFont(f);
-            }
+            if (const std::optional<QFont> font = fontOf(c))
+                w->setFont(*font);
             applyColour(w, c);
             w->setGeometry(c.left, c.top, c.width, c.height);
             if (c.picture) {

@@ -185,7 +185,7 @@ void TextLabel::setText(const QString& text)
 {
     const bool changed = text != m_text;
     m_text = text;
-    fitToText();
+    refit();
     update();
     if (changed && accessibleName().isEmpty()) {
         QAccessibleEvent e(this, QAccessible::NameChanged);
@@ -202,7 +202,7 @@ void TextLabel::setColour(const QColor& c)
 void TextLabel::setAutoSize(bool on)
 {
     m_autoSize = on;
-    fitToText();
+    refit();
 }
 
 void TextLabel::setWordWrap(bool on)
@@ -216,10 +216,18 @@ QStringList TextLabel::lines() const
     return layoutLines(m_text, font(), width(), m_wordWrap && !m_autoSize);
 }
 
+void TextLabel::refit()
+{
+    m_fitPending = m_autoSize;
+    if (isVisible())
+        fitToText();
+}
+
 void TextLabel::fitToText()
 {
-    if (!m_autoSize)
+    if (!m_fitPending)
         return;
+    m_fitPending = false;
     const QFontMetrics fm(font());
     const QStringList ls = layoutLines(m_text, font(), 0, false);
     int w = 0;
@@ -231,8 +239,14 @@ void TextLabel::fitToText()
 void TextLabel::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::FontChange)
-        fitToText();
+        refit();
     QWidget::changeEvent(e);
+}
+
+void TextLabel::showEvent(QShowEvent* e)
+{
+    fitToText();
+    QWidget::showEvent(e);
 }
 
 void TextLabel::paintEvent(QPaintEvent*)

@@ -94,7 +94,9 @@ private:
 // (CR LF or LF) and, when word wrap is on, again before the first word that no
 // longer fits; blanks are drawn where they stand; lines are one font height
 // apart from the top; what falls below the bottom edge is cut off. Sized to its
-// text, it takes the width of its widest line and the height of its lines.
+// text, it takes the width of its widest line and the height of its lines; a
+// label out of sight is measured when it is first shown or asked for its size
+// (fitToText), so that the texts of pages not open load no font at start-up.
 class TextLabel : public QWidget
 {
     Q_OBJECT
@@ -116,16 +118,24 @@ public:
     // The lines as drawn at the label's present width and font.
     QStringList lines() const;
 
+    // Sizes a label sized to its text now, where its text or font changed
+    // since it was last measured; whatever reads the size of a label that may
+    // not have been shown yet asks for it here first.
+    void fitToText();
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
-    void fitToText();
+    // Measures now when shown, else when first shown or asked.
+    void refit();
 
     QString m_text;
     QColor m_colour = Qt::black;
     bool m_autoSize = false;
+    bool m_fitPending = false; // sized to its text, its text not measured since it changed
     bool m_wordWrap = false;
     bool m_status = false;
 };

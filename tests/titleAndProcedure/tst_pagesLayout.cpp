@@ -7,6 +7,7 @@
 #include "ui/widgets.h"
 #include "window/labWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
@@ -77,6 +78,8 @@ private Q_SLOTS:
     void texts();
     void labels_data();
     void labels();
+    void sizedToTextWhenShown_data();
+    void sizedToTextWhenShown();
     void wrapping_data();
     void wrapping();
     void linesAsDrawn_data();
@@ -192,6 +195,8 @@ void tst_pagesLayout::labels()
 
     const QFontMetrics fm(l->font());
     QCOMPARE(fm.height(), 27);
+    // Its page is not open: a label sized to its text is measured when asked.
+    l->fitToText();
     if (fixedSize.isEmpty())
         QCOMPARE(l->size(), QSize(fm.horizontalAdvance(l->text()), fm.height()));
     else
@@ -207,6 +212,54 @@ void tst_pagesLayout::labels()
         QCOMPARE(l->size(), QSize(243, 27));
 #endif
     }
+}
+
+void tst_pagesLayout::sizedToTextWhenShown_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("pageButton");
+    QTest::addColumn<bool>(
+        "changedWhileClosed"); // its page opened once, then its text and font changed
+
+    QTest::addRow("stepsHeading") << "stepsHeading"
+                                  << "procedurePageButton" << false;
+    QTest::addRow("stepsHeading, changed while closed") << "stepsHeading"
+                                                        << "procedurePageButton" << true;
+    QTest::addRow("questionsHeading, changed while closed") << "questionsHeading"
+                                                            << "procedurePageButton" << true;
+    QTest::addRow("statusLabel") << "statusLabel"
+                                 << "experimentPageButton" << false;
+}
+
+// A label sized to its text on a page not open has its size when the page
+// opens, to the pupil and to a screen reader, after any change of its text or
+// font while the page was closed.
+void tst_pagesLayout::sizedToTextWhenShown()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, pageButton);
+    QFETCH(bool, changedWhileClosed);
+
+    auto* l = m_form->findChild<TextLabel*>(label);
+    auto* open = m_form->findChild<QPushButton*>(pageButton);
+    QVERIFY(l && open);
+    if (changedWhileClosed) {
+        QTest::mouseClick(open, Qt::LeftButton);
+        QTest::mouseClick(m_form->titlePageButton, Qt::LeftButton);
+        QFont font = l->font();
+        font.setPixelSize(30);
+        l->setFont(font);
+        l->setText(l->text() + QStringLiteral(" и ещё"));
+    }
+    QTest::mouseClick(open, Qt::LeftButton);
+    QVERIFY(l->isVisible());
+    const QFontMetrics fm(l->font());
+    const QSize fitted(fm.horizontalAdvance(l->text()), fm.height());
+    QCOMPARE(l->size(), fitted);
+    QCOMPARE(QAccessible::queryAccessibleInterface(l)->rect(),
+             QRect(l->mapToGlobal(QPoint(0, 0)), fitted));
+    const QImage shot = m_form->grab(QRect(l->mapTo(m_form, QPoint(0, 0)), fitted)).toImage();
+    QVERIFY(hasInk(shot, 0, fitted.height()));
 }
 
 void tst_pagesLayout::wrapping_data()

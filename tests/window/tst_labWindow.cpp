@@ -52,8 +52,12 @@ char* toString(const Widths& w)
 QStringList controlState(LabWindow& f)
 {
     QStringList out;
-    for (const QWidget* w : f.findChildren<QWidget*>()) {
+    for (QWidget* w : f.findChildren<QWidget*>()) {
         const QString name = w->objectName();
+        // A label sized to its text is read at the size it is shown at: one
+        // not shown yet is measured first, as whatever reads its size does.
+        if (auto* l = qobject_cast<TextLabel*>(w))
+            l->fitToText();
         // Qt's own parts of a control (a table's viewport) are laid out when
         // first shown, which a page collapsed from the start has not been.
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||

@@ -563,6 +563,14 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
         });
     const double movePaints = double(paintsInSteps) / runsPerMeasure;
     const double moveArea = double(sceneArea.pixels) / runsPerMeasure;
+    // A fast hand: 60 px a move, so that the picture's old and new place lie
+    // apart and the scene repaints two separate places.
+    const Summary farMove = measure(
+        reps, [] {},
+        [&] {
+            sendMouse(form, stock3, QEvent::MouseMove, overLever + QPoint(++moves % 2 ? 60 : 0, 0));
+            flush();
+        });
     form.sceneSurface->removeEventFilter(&sceneArea);
     sendMouse(form, stock3, QEvent::MouseButtonRelease, stockAt);
     flush();
@@ -656,6 +664,8 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
              "scene painted " + fixed(movePaints, 2) + "× per move, " + fixed(moveArea, 0) +
                  " px of its " + std::to_string(kSceneWidth * kSceneHeight));
     absolute("Drag: one move, event only (repaint not included)", moveAlone, 0, "");
+    absolute("Drag: one move of 60 px, its old and new place apart, event + repaint", farMove, 1000,
+             "");
     const auto versusHang = [&](const std::string& figure, const Summary& s) {
         const double ratio = s.median / drops[0].median;
         rows.push_back({figure, spread(s, "µs", 1), "hang in turn " + spread(drops[0], "µs", 1),

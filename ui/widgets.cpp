@@ -108,7 +108,7 @@ void PictureBox::setLifted(bool on)
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent*)
+void PictureBox::paintEvent(QPaintEvent* e)
 {
     if (m_lifted)
         return;
@@ -116,7 +116,22 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (shown.isNull())
         return;
     QPainter p(this);
-    p.drawImage(0, 0, shown);
+    // A repaint of several separate places (a weight lifted off its hole and
+    // carried elsewhere) is drawn place by place, each a plain copy: clipped to
+    // all of them at once, Qt blends the picture line by line and hands the
+    // lines to its worker threads and waits for them, which for a few lines
+    // costs more than it saves. Only in whole device pixels and where no
+    // painter's clip is shared, so that the places cover the region exactly.
+    const QRegion& exposed = e->region();
+    if (exposed.rectCount() <= 1 || p.hasClipping() ||
+        p.deviceTransform().type() > QTransform::TxTranslate) {
+        p.drawImage(0, 0, shown);
+        return;
+    }
+    for (const QRect& r : exposed) {
+        p.setClipRect(r);
+        p.drawImage(0, 0, shown);
+    }
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e)

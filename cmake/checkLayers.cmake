@@ -5,7 +5,8 @@
 # layer below its own. From the bottom up:
 #
 #   core/number, core/window   the number type and text to number; the window's rules
-#   core/calculator            the arithmetic of the lab's own calculator
+#   core/calculator            the arithmetic of the lab's own calculator, on core/number's
+#                              multiprecision numbers
 #   core/lever, core/answer    the lever and the answer check, both on core/number
 #   platform                   the system's services, on core/window
 #   ui                         our toolkit
@@ -34,7 +35,7 @@ set(rank_tests 6)
 # The cores each core stands on.
 set(below_core/number "")
 set(below_core/window "")
-set(below_core/calculator "")
+set(below_core/calculator core/number)
 set(below_core/lever core/number)
 set(below_core/answer core/number)
 

@@ -16,7 +16,8 @@
 #   bench, tests               on top of everything, never included by the program
 #
 # The cores include only their own folder and the cores named below them; every
-# other layer may include any layer of a lower rank.
+# other layer may include any layer of a lower rank. Boost's multiprecision
+# numbers are included through core/number/multiprecision.h alone.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT SOURCE_DIR)
@@ -70,6 +71,17 @@ set(faults 0)
 foreach(file IN LISTS files)
     unit_of("${file}" unit)
     rank_of("${unit}" rank)
+    # Boost's multiprecision numbers come through core/number/multiprecision.h
+    # alone, which holds back the standard streams that they would start.
+    if(NOT file STREQUAL "core/number/multiprecision.h")
+        file(STRINGS "${SOURCE_DIR}/${file}" direct
+             REGEX "^[ \t]*#[ \t]*include[ \t]*<boost/multiprecision/")
+        if(direct)
+            message(SEND_ERROR "${file}: Boost's multiprecision numbers are included through "
+                               "\"core/number/multiprecision.h\"")
+            math(EXPR faults "${faults} + 1")
+        endif()
+    endif()
     file(STRINGS "${SOURCE_DIR}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line IN LISTS lines)
         string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" included "${line}")

@@ -5,7 +5,8 @@
 # layer below its own. From the bottom up:
 #
 #   core/number, core/window   the number type and text to number; the window's rules
-#   core/calculator            the arithmetic of the lab's own calculator
+#   core/calculator            the arithmetic of the lab's own calculator, on core/number's
+#                              multiprecision numbers
 #   core/lever, core/answer    the lever and the answer check, both on core/number
 #   platform                   the system's services, on core/window
 #   ui                         our toolkit
@@ -15,7 +16,8 @@
 #   bench, tests               on top of everything, never included by the program
 #
 # The cores include only their own folder and the cores named below them; every
-# other layer may include any layer of a lower rank.
+# other layer may include any layer of a lower rank. Boost's multiprecision
+# numbers are included through core/number/multiprecision.h alone.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT SOURCE_DIR)
@@ -34,7 +36,7 @@ set(rank_tests 6)
 # The cores each core stands on.
 set(below_core/number "")
 set(below_core/window "")
-set(below_core/calculator "")
+set(below_core/calculator core/number)
 set(below_core/lever core/number)
 set(below_core/answer core/number)
 
@@ -69,6 +71,17 @@ set(faults 0)
 foreach(file IN LISTS files)
     unit_of("${file}" unit)
     rank_of("${unit}" rank)
+    # Boost's multiprecision numbers come through core/number/multiprecision.h
+    # alone, which holds back the standard streams that they would start.
+    if(NOT file STREQUAL "core/number/multiprecision.h")
+        file(STRINGS "${SOURCE_DIR}/${file}" direct
+             REGEX "^[ \t]*#[ \t]*include[ \t]*<boost/multiprecision/")
+        if(direct)
+            message(SEND_ERROR "${file}: Boost's multiprecision numbers are included through "
+                               "\"core/number/multiprecision.h\"")
+            math(EXPR faults "${faults} + 1")
+        endif()
+    endif()
     file(STRINGS "${SOURCE_DIR}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line IN LISTS lines)
         string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" included "${line}")

@@ -103,7 +103,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 
 # The libraries the program links, with the versions this build needs, come
-# from dpkg-shlibdeps: the Qt libraries, X11 with XRandR, which the
+# from dpkg-shlibdeps: the Qt libraries, X11 and XRandR through xcb, which the
 # display-mode switch links, and the Wayland client library, which reads the
 # outputs of a Wayland compositor. The xcb platform plugin and the GIF and JPEG
 # readers come with libqt6gui6. The fonts the layout names are added by hand.
@@ -113,7 +113,7 @@ if(DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libx11-6, libxrandr2, libwayland-client0, libstdc++6, libc6, fonts-liberation2")
+        "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libx11-6, libx11-xcb1, libxcb1, libxcb-randr0, libwayland-client0, libstdc++6, libc6, fonts-liberation2")
 endif()
 
 # Qt's Wayland platform plugin, so that a Wayland session (the default one of

@@ -1,22 +1,34 @@
 #include "platform/x11Connection.h"
 
-#include <X11/extensions/Xrandr.h>
+#include <X11/Xlib-xcb.h>
 #include <unistd.h>
+#include <xcb/randr.h>
 
 namespace leverlab {
 
 namespace {
 
-bool hasRandr13(Display* display)
+// The version is asked for as the one these headers speak, which the server
+// answers with the lower of its own and that.
+bool hasRandr13(xcb_connection_t* connection)
 {
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    return XRRQueryExtension(display, &eventBase, &errorBase) &&
-           XRRQueryVersion(display, &major, &minor) && (major > 1 || (major == 1 && minor >= 3));
+    const xcb_query_extension_reply_t* extension =
+        xcb_get_extension_data(connection, &xcb_randr_id);
+    if (!extension || !extension->present)
+        return false;
+    const auto version = xcbReply(
+        xcb_randr_query_version_reply, connection,
+        xcb_randr_query_version(connection, XCB_RANDR_MAJOR_VERSION, XCB_RANDR_MINOR_VERSION));
+    return version && (version->major_version > 1 ||
+                       (version->major_version == 1 && version->minor_version >= 3));
 }
 
 } // namespace
 
-X11Connection::X11Connection(Display* opened) : display(opened), randr13(hasRandr13(opened)) {}
+X11Connection::X11Connection(Display* opened)
+    : display(opened), xcb(XGetXCBConnection(opened)), randr13(hasRandr13(xcb))
+{
+}
 
 X11Connection::~X11Connection()
 {

@@ -5,7 +5,7 @@
 // every compiler and processor (long double is 64-bit on MSVC, 128-bit on
 // ARM, and Windows starts the x87 unit at double precision).
 
-#include <boost/multiprecision/cpp_bin_float.hpp>
+#include "core/number/multiprecision.h"
 
 #include <cstdint>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "core/number/textToNumber.h"
 
-#include <boost/multiprecision/cpp_int.hpp>
+#include "core/number/multiprecision.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The moment sums and the lever state.
 #include "core/lever/evaluation.h"
+#include "core/number/multiprecision.h"
 
-#include <boost/multiprecision/cpp_int.hpp>
 #include <gtest/gtest.h>
 
 #include <array>

@@ -113,7 +113,7 @@ if(DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libx11-6, libx11-xcb1, libxcb1, libxcb-randr0, libwayland-client0, libstdc++6, libc6, fonts-liberation2")
+        "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libx11-6, libx11-xcb1, libxcb1, libxcb-randr0, libfontconfig1, libwayland-client0, libstdc++6, libc6, fonts-liberation2")
 endif()
 
 # Qt's Wayland platform plugin, so that a Wayland session (the default one of

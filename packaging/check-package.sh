@@ -117,7 +117,7 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for dep in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 libx11-xcb1 libxcb-randr0 libwayland-client0; do
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 libx11-xcb1 libxcb-randr0 libfontconfig1 libwayland-client0; do
     [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "Depends lacks $dep"
 done
 # Qt's Wayland plugin, so that a Wayland session runs the lab natively.
@@ -160,7 +160,7 @@ requires=$(rpm -qpR "$rpm_file" 2>/dev/null)
 echo "$requires" | sed 's/^/Requires: /'
 sonames=$(echo "$requires" | sed 's/(64bit)$//' | grep -E '^[^ (]+\.so[.0-9]*\(\)$' | sed 's/()$//' | sort)
 same_list "the RPM package's libraries" "$(printf '%s\n' libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 \
-    libX11.so.6 libX11-xcb.so.1 libxcb.so.1 libxcb-randr.so.0 libc.so.6 libgcc_s.so.1 libm.so.6 \
+    libX11.so.6 libX11-xcb.so.1 libxcb.so.1 libxcb-randr.so.0 libfontconfig.so.1 libc.so.6 libgcc_s.so.1 libm.so.6 \
     libstdc++.so.6 libwayland-client.so.0 | sort)" "$sonames"
 other=$(echo "$requires" | sed 's/(64bit)$//' |
     grep -Ev '^[^ (]+\.so[.0-9]*\([^)]*\)$|^rpmlib\(|^rtld\(GNU_HASH\)$|^font\(liberationsans\)$' || true)

@@ -19,7 +19,7 @@ QByteArrayView resourceBytes(const QString& resourcePath)
     const QResource resource(resourcePath);
     Q_ASSERT_X(resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression,
                "resourceBytes", qPrintable(resourcePath));
-    return {reinterpret_cast<const char*>(resource.data()), resource.size()};
+    return {reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())};
 }
 
 } // namespace

@@ -12,8 +12,8 @@ namespace leverlab {
 
 namespace {
 
-// The bytes of a picture's resource, stored uncompressed and so where the
-// program's image holds them.
+// The bytes of a picture's resource where the executable holds them: stored
+// uncompressed, they are the stored picture itself.
 QByteArrayView resourceBytes(const QString& resourcePath)
 {
     const QResource resource(resourcePath);

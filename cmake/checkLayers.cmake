@@ -13,7 +13,7 @@
 #   pages                      the layout tables and the scene
 #   window                     the window class LabWindow
 #   app                        the program
-#   bench, tests               on top of everything, never included by the program
+#   bench, tests, tools        on top of everything, never included by the program
 #
 # The cores include only their own folder and the cores named below them; every
 # other layer may include any layer of a lower rank. Boost's multiprecision
@@ -32,6 +32,7 @@ set(rank_window 4)
 set(rank_app 5)
 set(rank_bench 6)
 set(rank_tests 6)
+set(rank_tools 6)
 
 # The cores each core stands on.
 set(below_core/number "")
@@ -58,7 +59,7 @@ function(rank_of unit out)
     endif()
 endfunction()
 
-set(folders core platform ui pages window app bench tests)
+set(folders core platform ui pages window app bench tests tools)
 set(globs)
 foreach(folder IN LISTS folders)
     list(APPEND globs ${folder}/*.h ${folder}/*.cpp)

@@ -41,7 +41,7 @@ constexpr ControlSpec kTitlePage[] = {
      .top = 18,
      .width = 355,
      .height = 80,
-     .picture = ":/title.gif",
+     .picture = ":/title.pixels",
      .autoSize = true,
      .transparent = true,
      .accessibleName = "Проверка правила равновесия рычага"},
@@ -52,7 +52,7 @@ constexpr ControlSpec kTitlePage[] = {
      .top = 13,
      .width = 237,
      .height = 150,
-     .picture = ":/illustration.jpg",
+     .picture = ":/illustration.pixels",
      .autoSize = true,
      .accessibleName = "Рисунок: рабочие у пирамид поднимают рычагом каменный блок"},
 };

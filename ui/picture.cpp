@@ -1,23 +1,39 @@
 #include "ui/picture.h"
 
-#include <QImageReader>
+#include "ui/storedPicture.h"
+
 #include <QList>
+#include <QResource>
 
 #include <algorithm>
 #include <utility>
 
 namespace leverlab {
 
+namespace {
+
+// The bytes of a picture's resource where the executable holds them: stored
+// uncompressed, they are the stored picture itself.
+QByteArrayView resourceBytes(const QString& resourcePath)
+{
+    const QResource resource(resourcePath);
+    Q_ASSERT_X(resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression,
+               "resourceBytes", qPrintable(resourcePath));
+    return {reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())};
+}
+
+} // namespace
+
 QImage loadPicture(const QString& resourcePath)
 {
-    QImage image(resourcePath);
+    QImage image = pictureOverStored(resourceBytes(resourcePath));
     Q_ASSERT_X(!image.isNull(), "loadPicture", qPrintable(resourcePath));
     return image;
 }
 
 QSize pictureFileSize(const QString& resourcePath)
 {
-    const QSize size = QImageReader(resourcePath).size();
+    const QSize size = storedPictureSize(resourceBytes(resourcePath));
     Q_ASSERT_X(size.isValid(), "pictureFileSize", qPrintable(resourcePath));
     return size;
 }

@@ -6,9 +6,10 @@
 
 namespace leverlab {
 
-// The picture at a resource path such as ":/weight1.gif", as stored.
+// The picture at a resource path such as ":/weight1.pixels", stored decoded
+// (ui/storedPicture.h): an image over the resource's own bytes.
 QImage loadPicture(const QString& resourcePath);
-// Its size, from the file's header alone.
+// Its size, from the stored header alone.
 QSize pictureFileSize(const QString& resourcePath);
 
 // The picture with every black pixel left out, whatever its palette entry: how

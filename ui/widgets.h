@@ -45,7 +45,7 @@ public:
     const QImage& picture() const;
     // The image's own copy of the picture; a transparent image leaves black out.
     void setPicture(const QImage& picture);
-    // The picture stored at a resource path such as ":/weight1.gif".
+    // The picture stored at a resource path such as ":/weight1.pixels".
     void setPictureFile(const QString& resourcePath);
     // The picture's size, read from the file's header while it is not decoded.
     QSize pictureSize() const;

@@ -9,12 +9,15 @@
 #include "platform/windowFrame.h"
 #include "ui/calculatorPanel.h"
 #include "ui/layout.h"
+#include "ui/picture.h"
 #include "ui/textGrid.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -59,7 +62,7 @@ LabWindow::LabWindow(const Services& services, QWidget* parent)
       m_services(services)
 {
     setWindowTitle(windowCaption());
-    setWindowIcon(QIcon(QStringLiteral(":/icon48.png")));
+    setWindowIcon(QIcon(QPixmap::fromImage(loadPicture(QStringLiteral(":/icon48.pixels")))));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);

@@ -12,7 +12,7 @@ set -eu
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build/default}
 program=${1:-$build/app/leverlab}
-command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 2; }
+command -v valgrind >/dev/null || { echo "valgrind is not installed (apt-get install valgrind)" >&2; exit 2; }
 if [ -f "$build/CMakeCache.txt" ]; then
     cmake -B "$build" -DLEVERLAB_BENCH=ON >/dev/null
 else

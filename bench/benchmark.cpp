@@ -12,7 +12,8 @@
 // start-up and memory of the real program (PROGRAM, the lab's executable) are
 // measured, to its first frame, against a window with one line of text and a
 // button and against a bare one, each with the first-frame library preloaded;
-// and the display switch that the lab makes at start, alone.
+// the display switch that the lab makes at start, alone; and the lab started on
+// a display already in its mode, which it then does not switch.
 // Usage: leverlab_bench [--runs N] [--reps N] [--skip-startup] [--xorg PROGRAM]
 #include "bench/benchServices.h"
 #include "bench/firstPaint.h"
@@ -285,7 +286,8 @@ void xorgStartupFigures(const std::filesystem::path& dir, const std::string& pro
         }
     };
 
-    std::vector<double> labFirst, textFirst, bareFirst, labRss, textRss, bareRss, switchMs;
+    std::vector<double> labFirst, textFirst, bareFirst, labRss, textRss, bareRss, switchMs,
+        labInModeFirst;
     const auto measureSwitch = [&] {
         const long long t0 = monotonicNs();
         display->request(makeDisplayModeRecord(kLabModeWidth, kLabModeHeight));
@@ -295,14 +297,26 @@ void xorgStartupFigures(const std::filesystem::path& dir, const std::string& pro
         switchMs.push_back((t1 - t0) / 1e6);
         displayBack();
     };
-    // One unrecorded round, then the four alternate, the order turning each round.
+    // The lab started on a display already in its mode: it switches nothing
+    // and starts no guardian, so that what the switch costs the lab's start in
+    // place (the server's work after it too) is the difference to a start
+    // that switches.
+    const auto measureInMode = [&] {
+        display->request(makeDisplayModeRecord(kLabModeWidth, kLabModeHeight));
+        const ChildRun r = runChild(program, {}, desktop.get());
+        labInModeFirst.push_back(r.firstPaintMs);
+        display->request(makeDisplayModeRecord(static_cast<std::uint16_t>(start.width),
+                                               static_cast<std::uint16_t>(start.height)));
+        displayBack();
+    };
+    // One unrecorded round, then the five alternate, the order turning each round.
     runChild(program, {}, desktop.get());
     displayBack();
     runChild(text, {"--frame"}, desktop.get());
     runChild(bare, {"--frame"}, desktop.get());
     for (int i = 0; i < runs; ++i) {
-        for (int k = 0; k < 4; ++k) {
-            switch ((i + k) % 4) {
+        for (int k = 0; k < 5; ++k) {
+            switch ((i + k) % 5) {
             case 0: {
                 const ChildRun r = runChild(program, {}, desktop.get());
                 labFirst.push_back(r.firstPaintMs);
@@ -322,8 +336,11 @@ void xorgStartupFigures(const std::filesystem::path& dir, const std::string& pro
                 bareRss.push_back(r.maxRssMiB);
                 break;
             }
-            default:
+            case 3:
                 measureSwitch();
+                break;
+            default:
+                measureInMode();
                 break;
             }
         }
@@ -350,6 +367,14 @@ void xorgStartupFigures(const std::filesystem::path& dir, const std::string& pro
                         fixed(modeSwitch.high, 1) + ")",
                     fixed(less, 1) + " ms", spread(reference, "ms", 1), fixed(ratio, 2) + "×",
                     "≤ 1.1×", ratio <= 1.1 ? "yes" : "**no**"});
+    // The same allowance with the switch as it costs the lab's start in place.
+    const Summary inMode = summarise(labInModeFirst);
+    const double inPlace = lab.median - inMode.median;
+    rows.push_back({"Start-up on a display already at the lab's mode (nothing switched, no "
+                    "guardian), against the text window: the switch in place " +
+                        fixed(inPlace, 1) + " ms",
+                    spread(inMode, "ms", 1), spread(reference, "ms", 1),
+                    fixed(inMode.median / reference.median, 2) + "×", "—", ""});
     row("Start-up, spawn to first frame, against the bare window", lab, summarise(bareFirst), "ms",
         0);
     row("Peak memory (max RSS), against the text window", summarise(labRss), summarise(textRss),

@@ -5,6 +5,7 @@
 #include "platform/calculator.h"
 #include "platform/displayGuardian.h"
 #include "platform/displayMode.h"
+#include "platform/fontConfiguration.h"
 #include "platform/labInstance.h"
 #include "platform/session.h"
 #include "platform/startupScale.h"
@@ -158,18 +159,22 @@ int main(int argc, char** argv)
         guardian = startDisplayGuardian({kLabModeWidth, kLabModeHeight},
                                         facts ? facts->screen : ScreenSize{});
     WindowScale scale = chooseWindowScale(facts, {kRunModeWidth, kRunModeHeight});
+    // Read beside the application's connection to the display and the reading
+    // of its modes, after the guardian's fork.
+    FontConfigurationRead fontConfiguration;
     Application app(argc, argv);
     scale.restoreEnvironment();
+    auto display = displayModeFor(QGuiApplication::platformName());
+    auto calculator = makeSystemCalculator();
 #ifdef Q_OS_WASM
     // Before the look, which finds the stand-ins of the layout's fonts among
     // those the program has: in a browser only the embedded ones.
     registerEmbeddedFonts();
     fitScreenToCanvas();
 #endif
+    fontConfiguration.finish();
     applyLook(app);
 
-    auto display = displayModeFor(QGuiApplication::platformName());
-    auto calculator = makeSystemCalculator();
 #ifdef Q_OS_WASM
     PageMessageBoxes boxes;
 #else

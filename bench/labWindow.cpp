@@ -6,6 +6,7 @@
 #include "bench/benchServices.h"
 #include "bench/firstPaint.h"
 #include "bench/lesson.h"
+#include "platform/fontConfiguration.h"
 #include "ui/application.h"
 
 #include <QCheckBox>
@@ -20,8 +21,10 @@ using namespace leverlab;
 int main(int argc, char** argv)
 {
     const bool lesson = argc > 1 && std::strcmp(argv[1], "--lesson") == 0;
+    FontConfigurationRead fontConfiguration;
     Application app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.leverlab.Leverlab"));
+    fontConfiguration.finish();
     applyLook(app);
 
     bench::BenchServices system(app);

@@ -173,7 +173,13 @@ int main(int argc, char** argv)
     fitScreenToCanvas();
 #endif
     fontConfiguration.finish();
+#ifdef Q_OS_WASM
     applyLook(app);
+#else
+    // The stand-ins of the layout's fonts are found while the window's
+    // constructor switches the display, and named before its controls are made.
+    beginLook(app);
+#endif
 
 #ifdef Q_OS_WASM
     PageMessageBoxes boxes;

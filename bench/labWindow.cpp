@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     Application app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.leverlab.Leverlab"));
     fontConfiguration.finish();
-    applyLook(app);
+    beginLook(app);
 
     bench::BenchServices system(app);
     auto form = std::make_unique<LabWindow>(system.services());

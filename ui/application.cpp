@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <future>
 #include <string_view>
+#include <vector>
 
 namespace leverlab {
 
@@ -82,7 +84,17 @@ namespace {
 // the stand-in the system's font rules tell without ranking the faces; only
 // where they tell none is the system's ranking asked. Where the family is
 // installed, nothing changes.
-void nameStandInFamilies()
+//
+// Finding them reads only the font database, which any thread may ask, and
+// the font rules; naming them changes the database, and is done by the main
+// thread before any text is measured.
+struct StandIn
+{
+    QString family;
+    QString standIn; // empty: the system's ranking is to be asked
+};
+
+std::vector<StandIn> findStandIns()
 {
     const QStringList installed = QFontDatabase::families();
     const auto isInstalled = [&installed](const QString& family) {
@@ -98,8 +110,7 @@ void nameStandInFamilies()
                 return isInstalled(QString::fromUtf8(name.data(), qsizetype(name.size())));
             }));
     };
-    const QPlatformFontDatabase* system =
-        QGuiApplicationPrivate::platformIntegration()->fontDatabase();
+    std::vector<StandIn> found;
     for (const char* named : {"Arial", "Times New Roman", "MS Sans Serif"}) {
         const QString family = QString::fromLatin1(named);
         if (isInstalled(family))
@@ -107,20 +118,62 @@ void nameStandInFamilies()
         QString standIn = firstInstalled(QFont::substitutes(family));
         if (standIn.isEmpty())
             standIn = ruledStandIn(family);
-        if (standIn.isEmpty())
-            standIn = firstInstalled(system->fallbacksForFamily(
-                family, QFont::StyleNormal, QFont::AnyStyle, QChar::Script_Common));
-        if (!standIn.isEmpty())
-            QPlatformFontDatabase::registerAliasToFontFamily(standIn, family);
+        found.push_back({family, standIn});
     }
+    return found;
+}
+
+void nameStandIns(const std::vector<StandIn>& found)
+{
+    const QPlatformFontDatabase* system =
+        QGuiApplicationPrivate::platformIntegration()->fontDatabase();
+    const QStringList installed = QFontDatabase::families();
+    for (const StandIn& s : found) {
+        QString standIn = s.standIn;
+        if (standIn.isEmpty()) {
+            const QStringList ranked = system->fallbacksForFamily(
+                s.family, QFont::StyleNormal, QFont::AnyStyle, QChar::Script_Common);
+            const auto first =
+                std::find_if(ranked.begin(), ranked.end(), [&installed](const QString& family) {
+                    return installed.contains(family, Qt::CaseInsensitive);
+                });
+            if (first != ranked.end())
+                standIn = *first;
+        }
+        if (!standIn.isEmpty())
+            QPlatformFontDatabase::registerAliasToFontFamily(standIn, s.family);
+    }
+}
+
+// The stand-ins being found on a thread of their own, from beginLook() until
+// completeLook().
+std::future<std::vector<StandIn>>& pendingStandIns()
+{
+    static std::future<std::vector<StandIn>> pending;
+    return pending;
 }
 
 } // namespace
 
 void applyLook(QApplication& app)
 {
+    completeLook();
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    nameStandInFamilies();
+    nameStandIns(findStandIns());
+}
+
+void beginLook(QApplication& app)
+{
+    completeLook();
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    pendingStandIns() = std::async(std::launch::async, findStandIns);
+}
+
+void completeLook()
+{
+    std::future<std::vector<StandIn>>& pending = pendingStandIns();
+    if (pending.valid())
+        nameStandIns(pending.get());
 }
 
 } // namespace leverlab

@@ -54,7 +54,15 @@ template <class Handler> void runHandler(Handler&& handler)
 QString errorBoxMessage(const std::exception& e);
 
 // Applies the look the layout is drawn for: the platform-neutral style and a
-// white window.
+// white window, and the faces that stand in for the layout's families the
+// system lacks.
 void applyLook(QApplication& app);
+// The same in two steps: the style now, the stand-ins found meanwhile on a
+// thread of their own, while the main thread goes on with what measures no
+// text (the window's first steps, the display switch); completeLook() names
+// them, before the first control is made (the layout calls it). No text may
+// be measured between the two.
+void beginLook(QApplication& app);
+void completeLook();
 
 } // namespace leverlab

@@ -1,5 +1,7 @@
 #include "ui/layout.h"
 
+#include "ui/application.h"
+
 #include "ui/accessibility.h"
 #include "ui/textGrid.h"
 
@@ -114,6 +116,8 @@ void applyColour(QWidget* w, const ControlSpec& c)
 
 QHash<QString, QWidget*> buildLayout(QWidget* window, std::initializer_list<LayoutTable> tables)
 {
+    // The controls are measured in the look's faces.
+    completeLook();
     // Screen readers read our labels and images through their own interfaces.
     installAccessibility();
     QHash<QString, QWidget*> byName;

@@ -72,16 +72,19 @@ LabWindow::LabWindow(const Services& services, QWidget* parent)
     setFont(f);
     setFixedSize(kOuterWidth, kOuterHeight);
 
-    bindControls();
-    connectHandlers();
-
-    // The run starts: the screen size is saved and the display switched, the
-    // window sized, the title page opened, and the table, the lever and the
-    // scene made ready, so that the first picture shows an empty, level lever.
+    // The run starts: the screen size is saved and the display switched (first,
+    // so that the look's last steps, begun before, go on while the display
+    // switches), the controls made, the window sized, the title page opened,
+    // and the table, the lever and the scene made ready, so that the first
+    // picture shows an empty, level lever.
     const ScreenSize screen = m_services.display->primarySize();
     savedScreenWidth = static_cast<std::uint16_t>(screen.width);
     savedScreenHeight = static_cast<std::uint16_t>(screen.height);
     requestDisplayMode(*m_services.display, kLabModeWidth, kLabModeHeight);
+
+    bindControls();
+    connectHandlers();
+
     setOuterSize(kOuterWidth, kOuterHeight);
     // Made where it belongs: the X window manager of a Wayland compositor
     // places a window made at the screen's corner by rules of its own.

@@ -15,6 +15,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 
 using namespace leverlab;
@@ -47,11 +48,18 @@ class tst_standInFonts : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void standInsAreTheFacesFoundBefore();
+    void standInsFoundOnTheirThreadAreTheSame();
     void rulesNameTheRankedFirstFamily_data();
     void rulesNameTheRankedFirstFamily();
 };
 
-void tst_standInFonts::standInsAreTheFacesFoundBefore()
+namespace {
+
+// The faces of the layout's families after the look is applied as given are
+// the ones the system's own search found before, and a substitute set for a
+// family comes first. Each way of applying it runs in a process of its own:
+// the look's names stay once given.
+void checkFacesAfter(const std::function<void()>& apply)
 {
     const QStringList families{QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
                                QStringLiteral("MS Sans Serif")};
@@ -69,13 +77,30 @@ void tst_standInFonts::standInsAreTheFacesFoundBefore()
     QVERIFY(before[substituted].first() != substitute);
     QFont::insertSubstitution(substituted, substitute);
 
-    applyLook(*qApp);
+    apply();
 
     for (const QString& family : families) {
         const QStringList expected =
             family == substituted ? QStringList{substitute, substitute} : before[family];
         QCOMPARE((QStringList{faceFor(family, false), faceFor(family, true)}), expected);
     }
+}
+
+} // namespace
+
+void tst_standInFonts::standInsAreTheFacesFoundBefore()
+{
+    checkFacesAfter([] { applyLook(*qApp); });
+}
+
+// Found on a thread of their own while the main thread goes on, and named
+// when the layout asks for them.
+void tst_standInFonts::standInsFoundOnTheirThreadAreTheSame()
+{
+    checkFacesAfter([] {
+        beginLook(*qApp);
+        completeLook();
+    });
 }
 
 // A metric-compatible stand-in, where the system has it, is bound strongly by

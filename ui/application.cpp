@@ -2,13 +2,13 @@
 
 #include "core/answer/errorMessage.h"
 #include "platform/standInFamily.h"
+#include "ui/buttonStyle.h"
 #include "ui/messageBoxes.h"
 #include "ui/paintBelowOne.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QScreen>
-#include <QStyleFactory>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformfontdatabase.h>
 #include <qpa/qplatformintegration.h>
@@ -119,7 +119,7 @@ void nameStandInFamilies()
 
 void applyLook(QApplication& app)
 {
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(new ButtonStyle);
     nameStandInFamilies();
 }
 

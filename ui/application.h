@@ -53,7 +53,8 @@ template <class Handler> void runHandler(Handler&& handler)
 // quoted so that the box fits the primary screen, measured in the boxes' font.
 QString errorBoxMessage(const std::exception& e);
 
-// Applies the look the layout is drawn for: the platform-neutral style and a
+// Applies the look the layout is drawn for: the platform-neutral style, its
+// command buttons' panels shared between buttons of the same colours, and a
 // white window.
 void applyLook(QApplication& app);
 

@@ -2,13 +2,13 @@
 
 #include "core/answer/errorMessage.h"
 #include "platform/standInFamily.h"
+#include "ui/buttonStyle.h"
 #include "ui/messageBoxes.h"
 #include "ui/paintBelowOne.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QScreen>
-#include <QStyleFactory>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformfontdatabase.h>
 #include <qpa/qplatformintegration.h>
@@ -158,14 +158,14 @@ std::future<std::vector<StandIn>>& pendingStandIns()
 void applyLook(QApplication& app)
 {
     completeLook();
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(new ButtonStyle);
     nameStandIns(findStandIns());
 }
 
 void beginLook(QApplication& app)
 {
     completeLook();
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(new ButtonStyle);
     pendingStandIns() = std::async(std::launch::async, findStandIns);
 }
 

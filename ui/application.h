@@ -53,9 +53,9 @@ template <class Handler> void runHandler(Handler&& handler)
 // quoted so that the box fits the primary screen, measured in the boxes' font.
 QString errorBoxMessage(const std::exception& e);
 
-// Applies the look the layout is drawn for: the platform-neutral style and a
-// white window, and the faces that stand in for the layout's families the
-// system lacks.
+// Applies the look the layout is drawn for: the platform-neutral style, its
+// command buttons' panels shared between buttons of the same colours, and the
+// faces that stand in for the layout's families the system lacks.
 void applyLook(QApplication& app);
 // The same in two steps: the style now, the stand-ins found meanwhile on a
 // thread of their own, while the main thread goes on with what measures no

@@ -2,7 +2,7 @@
 
 #include <X11/Xlib.h>
 
-#include <algorithm>
+#include <utility>
 
 namespace leverlab {
 

@@ -31,29 +31,32 @@ std::string selectionName()
 
 // The window named in the owner's property; None when the running lab has
 // not shown its window yet, or its owner window is gone.
-Window announcedWindow(Display* display, Window owner)
+Window announcedWindow(const X11Connection& connection, Atom property, Window owner)
 {
-    X11ErrorTrap trap(display);
-    const auto window =
-        readX11Property(display, owner, XInternAtom(display, kWindowProperty, False), XA_WINDOW, 1);
+    const auto window = readX11Property(connection.xcb, static_cast<xcb_window_t>(owner),
+                                        static_cast<xcb_atom_t>(property), XCB_ATOM_WINDOW, 1);
     return window.empty() ? None : static_cast<Window>(window[0]);
 }
 
-bool windowManagerRuns(Display* display)
+bool windowManagerRuns(const X11Connection& connection)
 {
+    Display* display = connection.display;
     const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
     return check != None &&
-           !readX11Property(display, DefaultRootWindow(display), check, XA_WINDOW, 1).empty();
+           !readX11Property(connection.xcb, static_cast<xcb_window_t>(DefaultRootWindow(display)),
+                            static_cast<xcb_atom_t>(check), XCB_ATOM_WINDOW, 1)
+                .empty();
 }
 
 // Under a window manager the request to activate the window (it restores a
 // minimised window, raises and focuses it), sent as a user's request, which
 // this start is; without one the window is mapped, raised and focused here.
-void bringToFront(Display* display, Window window)
+void bringToFront(const X11Connection& connection, Window window)
 {
+    Display* display = connection.display;
     X11ErrorTrap trap(display);
     const Window root = DefaultRootWindow(display);
-    if (windowManagerRuns(display)) {
+    if (windowManagerRuns(connection)) {
         XEvent event = {};
         event.xclient.type = ClientMessage;
         event.xclient.window = window;
@@ -72,8 +75,9 @@ void bringToFront(Display* display, Window window)
 class X11Lab final : public LabInstance
 {
 public:
-    X11Lab(std::shared_ptr<X11Connection> connection, Window owner)
-        : connection_(std::move(connection)), display_(connection_->display), owner_(owner)
+    X11Lab(std::shared_ptr<X11Connection> connection, Window owner, Atom windowProperty)
+        : connection_(std::move(connection)), display_(connection_->display), owner_(owner),
+          windowProperty_(windowProperty)
     {
     }
     // The owner window goes, and with it the claim.
@@ -89,14 +93,15 @@ public:
     {
         const auto window = static_cast<unsigned long>(nativeWindow);
         X11ErrorTrap trap(display_);
-        XChangeProperty(display_, owner_, XInternAtom(display_, kWindowProperty, False), XA_WINDOW,
-                        32, PropModeReplace, reinterpret_cast<const unsigned char*>(&window), 1);
+        XChangeProperty(display_, owner_, windowProperty_, XA_WINDOW, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&window), 1);
     }
 
 private:
     std::shared_ptr<X11Connection> connection_;
     Display* display_;
     Window owner_;
+    Atom windowProperty_;
 };
 
 } // namespace
@@ -107,32 +112,35 @@ LabClaim claimLab(const std::string&)
     if (!connection)
         return {};
     Display* display = connection->display;
-    const Atom selection = XInternAtom(display, selectionName().c_str(), False);
+    // The selection and the owner's property named in one go.
+    std::string selection = selectionName();
+    char* names[] = {selection.data(), const_cast<char*>(kWindowProperty)};
+    Atom atoms[2] = {None, None};
+    XInternAtoms(display, names, 2, False, atoms);
+    const auto [selectionAtom, windowProperty] = atoms;
 
     // Looking for an owner and becoming it is one step for the server: two
     // starts at the same moment cannot both find the selection free.
-    Window owner = None;
     XGrabServer(display);
-    const Window running = XGetSelectionOwner(display, selection);
+    const Window running = XGetSelectionOwner(display, selectionAtom);
     if (running == None) {
         XSetWindowAttributes attributes = {};
         attributes.override_redirect = True;
-        owner = XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, 0, InputOnly,
-                              CopyFromParent, CWOverrideRedirect, &attributes);
-        XSetSelectionOwner(display, selection, owner, CurrentTime);
-    }
-    XUngrabServer(display);
-    XSync(display, False);
-
-    if (running == None) {
-        if (XGetSelectionOwner(display, selection) == owner)
-            return {std::make_unique<X11Lab>(std::move(connection), owner), false};
+        const Window owner =
+            XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, 0, InputOnly,
+                          CopyFromParent, CWOverrideRedirect, &attributes);
+        XSetSelectionOwner(display, selectionAtom, owner, CurrentTime);
+        XUngrabServer(display);
+        // Answered after everything before it, the errors of those included.
+        if (XGetSelectionOwner(display, selectionAtom) == owner)
+            return {std::make_unique<X11Lab>(std::move(connection), owner, windowProperty), false};
         X11ErrorTrap trap(display);
         XDestroyWindow(display, owner);
         return {};
     }
-    if (const Window window = announcedWindow(display, running))
-        bringToFront(display, window);
+    XUngrabServer(display);
+    if (const Window window = announcedWindow(*connection, windowProperty, running))
+        bringToFront(*connection, window);
     XFlush(display);
     return {nullptr, true};
 }

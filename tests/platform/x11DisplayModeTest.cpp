@@ -9,8 +9,8 @@
 #include <sys/wait.h>
 
 #include <cerrno>
-
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace leverlab {
@@ -50,6 +50,13 @@ void runSteps(const std::vector<Step>& steps)
 constexpr ScreenSize kFullHd{1920, 1080};
 constexpr ScreenSize kLab{1600, 900};
 
+void expectScreen(ScreenSize expected)
+{
+    const ScreenSize screen = screenSeenByOthers();
+    EXPECT_EQ(screen.width, expected.width);
+    EXPECT_EQ(screen.height, expected.height);
+}
+
 TEST(X11DisplayMode, StartsAtTheServersMode)
 {
     const auto display = makeX11DisplayMode();
@@ -76,6 +83,43 @@ TEST(X11DisplayMode, ModeNotOfferedLeavesTheDisplayAsItIs)
               {1600, 900, kLab},
               {1601, 900, kLab},
               {1920, 1080, kFullHd}});
+}
+
+// A second output showing 1600x900 right of the primary one while it lives,
+// set with the xrandr tool as a user would.
+struct SecondOutputLit
+{
+    SecondOutputLit()
+    {
+        lit = std::system("xrandr --addmode DUMMY1 1600x900 && "
+                          "xrandr --output DUMMY1 --mode 1600x900 --right-of DUMMY0") == 0;
+    }
+    ~SecondOutputLit()
+    {
+        [[maybe_unused]] const int off =
+            std::system("xrandr --output DUMMY1 --off && xrandr --delmode DUMMY1 1600x900");
+    }
+    bool lit = false;
+};
+
+// The screen stays the box around every lit CRTC: shrunk after the primary
+// output's mode gets smaller, grown before it gets larger.
+TEST(X11DisplayMode, ScreenHoldsEveryLitOutput)
+{
+    const auto display = makeX11DisplayMode();
+    ASSERT_NE(display, nullptr);
+    const SecondOutputLit second;
+    ASSERT_TRUE(second.lit);
+    expectScreen({3520, 1080});
+    for (const auto& [mode, box] :
+         {std::pair{kLab, ScreenSize{3520, 900}}, std::pair{kFullHd, ScreenSize{3520, 1080}}}) {
+        SCOPED_TRACE(testing::Message() << "request " << mode.width << "x" << mode.height);
+        display->request(makeDisplayModeRecord(static_cast<std::uint16_t>(mode.width),
+                                               static_cast<std::uint16_t>(mode.height)));
+        EXPECT_EQ(display->primarySize().width, mode.width);
+        EXPECT_EQ(display->primarySize().height, mode.height);
+        expectScreen(box);
+    }
 }
 
 TEST(X11DisplayMode, OffersTheModesOfThePrimaryOutputOnly)
@@ -113,13 +157,6 @@ void waitForGuardian()
     int status = 0;
     while (::waitpid(-1, &status, 0) < 0 && errno == EINTR) {
     }
-}
-
-void expectScreen(ScreenSize expected)
-{
-    const ScreenSize screen = screenSeenByOthers();
-    EXPECT_EQ(screen.width, expected.width);
-    EXPECT_EQ(screen.height, expected.height);
 }
 
 // The link ended without a release, as when the program is killed: the

@@ -15,8 +15,9 @@
 
 #include <algorithm>
 #include <exception>
-#include <future>
 #include <string_view>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace leverlab {
@@ -146,10 +147,19 @@ void nameStandIns(const std::vector<StandIn>& found)
 }
 
 // The stand-ins being found on a thread of their own, from beginLook() until
-// completeLook().
-std::future<std::vector<StandIn>>& pendingStandIns()
+// completeLook(); what the thread met instead is handed on there. (A plain
+// thread: a future's once-only result would tie the program to the dynamic
+// loader's thread-local storage for nothing.)
+struct StandInSearch
 {
-    static std::future<std::vector<StandIn>> pending;
+    std::thread thread;
+    std::vector<StandIn> found;
+    std::exception_ptr failure;
+};
+
+StandInSearch& pendingStandIns()
+{
+    static StandInSearch pending;
     return pending;
 }
 
@@ -166,14 +176,25 @@ void beginLook(QApplication& app)
 {
     completeLook();
     app.setStyle(new ButtonStyle);
-    pendingStandIns() = std::async(std::launch::async, findStandIns);
+    StandInSearch& pending = pendingStandIns();
+    pending.thread = std::thread([&pending] {
+        try {
+            pending.found = findStandIns();
+        } catch (...) {
+            pending.failure = std::current_exception();
+        }
+    });
 }
 
 void completeLook()
 {
-    std::future<std::vector<StandIn>>& pending = pendingStandIns();
-    if (pending.valid())
-        nameStandIns(pending.get());
+    StandInSearch& pending = pendingStandIns();
+    if (!pending.thread.joinable())
+        return;
+    pending.thread.join();
+    if (const std::exception_ptr failure = std::exchange(pending.failure, nullptr))
+        std::rethrow_exception(failure);
+    nameStandIns(std::exchange(pending.found, {}));
 }
 
 } // namespace leverlab

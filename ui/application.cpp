@@ -95,52 +95,60 @@ struct StandIn
     QString standIn; // empty: the system's ranking is to be asked
 };
 
-std::vector<StandIn> findStandIns()
+// What the search found, with the installed families it was made against.
+struct StandIns
 {
-    const QStringList installed = QFontDatabase::families();
-    const auto isInstalled = [&installed](const QString& family) {
-        return installed.contains(family, Qt::CaseInsensitive);
-    };
-    const auto firstInstalled = [&isInstalled](const QStringList& families) {
-        const auto first = std::find_if(families.begin(), families.end(), isInstalled);
-        return first != families.end() ? *first : QString();
-    };
-    const auto ruledStandIn = [&isInstalled](const QString& family) {
-        return QString::fromStdString(
-            standInFamily(family.toStdString(), [&isInstalled](std::string_view name) {
-                return isInstalled(QString::fromUtf8(name.data(), qsizetype(name.size())));
-            }));
-    };
+    QStringList installed;
     std::vector<StandIn> found;
-    for (const char* named : {"Arial", "Times New Roman", "MS Sans Serif"}) {
-        const QString family = QString::fromLatin1(named);
-        if (isInstalled(family))
-            continue;
-        QString standIn = firstInstalled(QFont::substitutes(family));
-        if (standIn.isEmpty())
-            standIn = ruledStandIn(family);
-        found.push_back({family, standIn});
-    }
-    return found;
+};
+
+bool isInstalled(const QStringList& installed, const QString& family)
+{
+    return installed.contains(family, Qt::CaseInsensitive);
 }
 
-void nameStandIns(const std::vector<StandIn>& found)
+QString firstInstalled(const QStringList& installed, const QStringList& families)
+{
+    const auto first = std::find_if(families.begin(), families.end(), [&](const QString& family) {
+        return isInstalled(installed, family);
+    });
+    return first != families.end() ? *first : QString();
+}
+
+StandIns findStandIns()
+{
+    StandIns result{QFontDatabase::families(), {}};
+    const QStringList& installed = result.installed;
+    const auto ruledStandIn = [&installed](const QString& family) {
+        return QString::fromStdString(
+            standInFamily(family.toStdString(), [&installed](std::string_view name) {
+                return isInstalled(installed,
+                                   QString::fromUtf8(name.data(), qsizetype(name.size())));
+            }));
+    };
+    for (const char* named : {"Arial", "Times New Roman", "MS Sans Serif"}) {
+        const QString family = QString::fromLatin1(named);
+        if (isInstalled(installed, family))
+            continue;
+        QString standIn = firstInstalled(installed, QFont::substitutes(family));
+        if (standIn.isEmpty())
+            standIn = ruledStandIn(family);
+        result.found.push_back({family, standIn});
+    }
+    return result;
+}
+
+void nameStandIns(const StandIns& standIns)
 {
     const QPlatformFontDatabase* system =
         QGuiApplicationPrivate::platformIntegration()->fontDatabase();
-    const QStringList installed = QFontDatabase::families();
-    for (const StandIn& s : found) {
+    for (const StandIn& s : standIns.found) {
         QString standIn = s.standIn;
-        if (standIn.isEmpty()) {
-            const QStringList ranked = system->fallbacksForFamily(
-                s.family, QFont::StyleNormal, QFont::AnyStyle, QChar::Script_Common);
-            const auto first =
-                std::find_if(ranked.begin(), ranked.end(), [&installed](const QString& family) {
-                    return installed.contains(family, Qt::CaseInsensitive);
-                });
-            if (first != ranked.end())
-                standIn = *first;
-        }
+        if (standIn.isEmpty())
+            standIn =
+                firstInstalled(standIns.installed,
+                               system->fallbacksForFamily(s.family, QFont::StyleNormal,
+                                                          QFont::AnyStyle, QChar::Script_Common));
         if (!standIn.isEmpty())
             QPlatformFontDatabase::registerAliasToFontFamily(standIn, s.family);
     }
@@ -153,7 +161,7 @@ void nameStandIns(const std::vector<StandIn>& found)
 struct StandInSearch
 {
     std::thread thread;
-    std::vector<StandIn> found;
+    StandIns found;
     std::exception_ptr failure;
 };
 

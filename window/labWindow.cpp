@@ -235,17 +235,26 @@ void LabWindow::placeCentred()
     m_centredAt = QPoint(at.x, at.y);
     if (!isMaximized())
         move(m_centredAt);
+    // Where the frame is known already, the window gets its outer size and
+    // place before it is mapped, so that the window manager frames it where
+    // it belongs: a size and a place asked for after mapping are answered one
+    // by one, and the answer to the size comes back with the old place.
+    allowForFrame();
 }
 
 void LabWindow::allowForFrame()
 {
-    // The window manager tells the frame's size only once it has framed the
-    // window. Then, once, the client area shrinks so that the outer size stays
-    // 1500 x 800, and the frame is put where the centring placed the window.
-    // A maximised window covers the screen instead, and a minimised one has
-    // no frame to measure; either gets its size and place when it is restored.
-    if (m_framed || isMaximized() || isMinimized() || !windowHandle() ||
-        windowHandle()->frameMargins().isNull())
+    // Where the system counts the frame itself (Windows), the frame is known
+    // as soon as the window exists; elsewhere the window manager tells the
+    // frame's size only once it has framed the window. Then, once, the client
+    // area shrinks so that the outer size stays 1500 x 800, and the frame is
+    // put where the centring placed the window. A maximised window covers the
+    // screen instead, and a minimised one has no frame to measure; either gets
+    // its size and place when it is restored.
+    const QWindow* window = windowHandle();
+    if (m_framed || isMaximized() || isMinimized() || !window ||
+        (!systemFrameMargins(reinterpret_cast<void*>(window->winId())) &&
+         window->frameMargins().isNull()))
         return;
     m_framed = true;
     setOuterSize(kOuterWidth, kOuterHeight);

@@ -9,7 +9,7 @@ is one, otherwise compressed with gzip as it is sent, with Content-Encoding and
 Vary: Accept-Encoding, under the type of the file itself (.wasm as application/wasm). Every answer
 carries Last-Modified and an ETag and asks the browser to check again (Cache-Control: no-cache),
 which a conditional request then gets as 304 Not Modified. A request for a file that is not there
-is 404, favicon.ico included.
+is 404, favicon.ico included; a folder's address is its index.html.
 """
 import argparse
 import email.utils
@@ -48,8 +48,11 @@ class Folder(http.server.BaseHTTPRequestHandler):
     def answer(self, body):
         server = self.server
         name = self.path.split('?', 1)[0].split('#', 1)[0].lstrip('/') or 'index.html'
-        path = os.path.realpath(os.path.join(server.folder, name))
-        if not path.startswith(server.folder + os.sep) or not os.path.isfile(path):
+        folder = os.path.realpath(server.folder)
+        path = os.path.realpath(os.path.join(folder, name))
+        if os.path.isdir(path):
+            path = os.path.join(path, 'index.html')  # a folder's address is its page
+        if not path.startswith(folder + os.sep) or not os.path.isfile(path):
             return self.send(404, {'Content-Type': 'text/plain'}, b'Not found\n', body)
         fault = server.faults.get(name)
         if fault == 'error':
@@ -106,7 +109,7 @@ class WebServer(http.server.ThreadingHTTPServer):
     daemon_threads = True
 
     def __init__(self, folder, address='127.0.0.1', port=0):
-        self.folder = os.path.realpath(folder)
+        self.folder = folder
         self.faults = {}
         self.sent = []
         self.lock = threading.Lock()

@@ -99,8 +99,8 @@ class Case:
         with open(os.path.join(folder, 'replay.json')) as f:
             return json.load(f), folder
 
-    def start(self, browser, width=WIDTH, height=HEIGHT, dpr=1):
-        browser.open(width=width, height=height, dpr=dpr)
+    def start(self, browser, width=WIDTH, height=HEIGHT, dpr=1, path='index.html'):
+        browser.open(path, width=width, height=height, dpr=dpr)
         browser.wait_line('leverlab: first frame', 120)
         browser.settle(0.5)
         check(not browser.errors, f'the page starts without a JavaScript error {browser.errors}')
@@ -391,13 +391,13 @@ class Case:
             f'(document.querySelector({json.dumps(selector)}).getBoundingClientRect())'))
 
     # The lab kept for use without a network (offline.js, serviceWorker.js).
-    def kept(self, browser):
+    def kept(self, browser, folder=''):
         """Waits for the service worker to be active; the names of its caches and the files
-        of its cache, by name."""
+        of its cache, by name (the lab served under folder)."""
         browser.evaluate('navigator.serviceWorker.ready.then(r => r.active.state === "activated" '
                          '|| new Promise(done => r.active.addEventListener("statechange", done)))')
         caches = browser.evaluate('caches.keys()')
-        base = browser.server.url()
+        base = browser.server.url(folder)
         files = browser.evaluate(f'caches.open({json.dumps(caches[-1])}).then(c => c.keys())'
                                  '.then(r => r.map(x => x.url))')
         return caches, sorted(f[len(base):] for f in files)
@@ -407,11 +407,11 @@ class Case:
         return sorted(n for n in os.listdir(folder) if n != 'serviceWorker.js'
                       and not n.endswith(('.br', '.gz')))
 
-    def another_build(self, name, version):
+    def another_build(self, name, version, under=''):
         """The web folder as another build: its page marked with name, its worker made again
-        for version, as the build makes it."""
-        folder = os.path.join(self.out, name)
-        shutil.rmtree(folder, ignore_errors=True)
+        for version, as the build makes it; in out/name, or in the folder under in it."""
+        shutil.rmtree(os.path.join(self.out, name), ignore_errors=True)
+        folder = os.path.join(self.out, name, under)
         shutil.copytree(self.args.web, folder)
         page = os.path.join(folder, 'index.html')
         with open(page, encoding='utf-8') as f:
@@ -464,14 +464,19 @@ class Case:
         self.closed_and_again(browser, folder, 'started-again-offline')
 
     def update(self, browser):
-        second = self.another_build('second', '1.0.1')
-        self.start(browser)
-        old, _ = self.kept(browser)
-        self.start(browser)
+        # Hosted under a path of the site, opened by the folder's address.
+        lab = 'physics/lever/'
+        first = self.another_build('first', '1.0.0', lab)
+        second = self.another_build('second', '1.0.1', lab)
+        browser.server.folder = os.path.join(self.out, 'first')
+        self.start(browser, path=lab)
+        old, files = self.kept(browser, lab)
+        check(files == self.build_files(first), f'under /{lab} the cache holds the build {files}')
+        self.start(browser, path=lab)
         self.click(browser, self.desktop(os.path.join(os.path.dirname(__file__), 'pages.json'))[1],
                    'experimentPageButton')
         browser.evaluate('window.leverlabRunning = true')
-        browser.server.folder = second
+        browser.server.folder = os.path.join(self.out, 'second')
         # The classroom's network gone and back: the page looks for a newer build.
         browser.call('Network.enable')
         for offline in (True, False):
@@ -487,7 +492,7 @@ class Case:
         self.press(browser, '#update button')
         browser.wait_line('leverlab: first frame', 120)
         check(self.build_of(browser) == 'second', 'after "Обновить" the page is the new build')
-        caches, files = self.kept(browser)
+        caches, files = self.kept(browser, lab)
         check(len(caches) == 1 and caches != old and files == self.build_files(second),
               f'the old cache {old} is gone, the new one {caches} holds the new build')
 

@@ -37,7 +37,10 @@
       document.body.appendChild(notice);
     }
     notice.lastChild.onclick = function () {
-      // The new build takes over; the page then loads it from its cache.
+      // The new build takes over (or already has, from another tab of the
+      // lab); the page then loads it from its cache.
+      if (waiting.state === "activated")
+        return location.reload();
       waiting.addEventListener("statechange", function () {
         if (waiting.state === "activated")
           location.reload();

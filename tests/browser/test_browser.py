@@ -517,13 +517,16 @@ class Case:
         browser.server.folder, browser.server.faults = self.args.web, {}
         # The cache emptied under storage pressure: the next visit fills it again.
         browser.evaluate(f'caches.delete({json.dumps(old[0])})')
+        browser.server.sent.clear()
         self.start(browser)
         browser.pump(lambda: browser.evaluate(
             'caches.keys().then(k => k.length && caches.open(k[0])).then(c => c && c.keys())'
             f'.then(r => r && r.length === {len(self.build_files(self.args.web))})'), 60)
         caches, files = self.kept(browser)
-        check(caches == old and files == self.build_files(self.args.web),
-              f'the emptied cache {caches} is filled again {files}')
+        sent = sorted(name for name, _ in browser.server.sent)
+        check(caches == old and files == self.build_files(self.args.web)
+              and len(sent) == len(set(sent)),
+              f'the emptied cache {caches} is filled again {files}, each file sent once {sent}')
         check(browser.evaluate('!document.getElementById("update")') and not browser.errors,
               'nothing of it is shown')
 

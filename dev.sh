@@ -3,8 +3,9 @@
 #   ./dev.sh run    install what is missing, build, and start the lab
 #   ./dev.sh test   install what is missing, build, and run the whole test suite
 #   ./dev.sh build  install what is missing and build
-#   ./dev.sh web    install what is missing, build the lab for the browser and
-#                   serve it on http://127.0.0.1:8000/
+#   ./dev.sh web [PORT [ADDRESS]]  install what is missing, build the lab for
+#                   the browser and serve it on http://127.0.0.1:8000/ (or on
+#                   that port and address: the school network's, for a tablet)
 #   ./dev.sh packages [group...]  print the packages of packages.txt (all groups)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -63,15 +64,15 @@ web)
     install_missing wasm
     # Qt for WebAssembly is unpacked into build/wasm by the configure step.
     cmake --workflow --preset wasm
-    echo "The lab for the browser: http://127.0.0.1:8000/ (Ctrl+C stops the server)"
-    exec python3 -m http.server 8000 --bind 127.0.0.1 --directory build/wasm/web
+    # As a real server: the .br and .gz copies with their encodings.
+    exec python3 tools/webServer.py build/wasm/web --port "${2:-8000}" --address "${3:-127.0.0.1}"
     ;;
 packages)
     shift
     packages "$@"
     ;;
 *)
-    echo "usage: $0 [run|test|build|web|packages [group...]]" >&2
+    echo "usage: $0 [run|test|build|web [port [address]]|packages [group...]]" >&2
     exit 2
     ;;
 esac

@@ -209,18 +209,40 @@ def illustration():
 # ---------------------------------------------------------------- icon
 
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+WEB_ICON_SIZES = (192, 512)
+
+# The maskable icon of the web app: a launcher cuts it to its own shape (a
+# circle, a rounded square), keeping at least the circle of 0.4 x its size
+# about the centre. So the frame goes, the picture is scaled by 0.8 about the
+# centre (the weights' far corners then lie 0.39 x the size from it), and the
+# studio, the table, the vignette and the grain reach beyond the edges.
+MASKABLE = {
+    '<rect id="frame" width="48" height="48" fill="#e9edf1"/>': "",
+    '<g id="picture">': '<g id="picture" transform="translate(24 24) scale(0.8) translate(-24 -24)">',
+    'x="1" y="1" width="46" height="46"': 'x="-8" y="-8" width="64" height="64"',
+    "M1 36 L47 34 L47 47 L1 47 Z": "M-8 36.39 L56 33.61 L56 56 L-8 56 Z",
+    "M1 36 L47 34": "M-8 36.39 L56 33.61",
+    '<rect x="0.5" y="0.5" width="47" height="47" fill="none" stroke="#f4f6f8" stroke-width="1"/>': "",
+}
 
 
 def icon():
     """The window's 48 x 48 picture, the desktop's icons at every size of the
     hicolor theme, and the Windows icon file holding them all, each rendered
-    from the drawing at its own size (not scaled from another picture)."""
+    from the drawing at its own size (not scaled from another picture); the
+    web app's icons at 192 and 512 px, and its maskable one at 512 px."""
     pictures = {}
-    for size in ICON_SIZES:
+    for size in ICON_SIZES + WEB_ICON_SIZES:
         rgb, _ = flatten(svg("icon.svg", size=size), 0)
         pictures[size] = rgb
         rgb.save(HERE / f"icon{size}.png", "PNG")
     (HERE / "icon.ico").write_bytes(ico_file([pictures[s] for s in ICON_SIZES]))
+    text = (SRC / "icon.svg").read_text(encoding="utf-8")
+    missing = [key for key in MASKABLE if key not in text]
+    if missing:
+        raise SystemExit(f"icon.svg no longer holds {missing} (render.py's MASKABLE)")
+    rgb, _ = flatten(svg("icon.svg", MASKABLE, 512), 0)
+    rgb.save(HERE / "icon512_maskable.png", "PNG")
 
 
 def ico_bitmap(rgb):

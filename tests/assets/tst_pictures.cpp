@@ -203,6 +203,8 @@ private Q_SLOTS:
     void illustrationIsBaselineJpeg();
     void icons_data();
     void icons();
+    void webIcons_data();
+    void webIcons();
 };
 
 void tst_pictures::gifContainer_data()
@@ -507,6 +509,40 @@ void tst_pictures::icons()
                                      .arg(name)
                                      .arg(x)
                                      .arg(y)));
+        }
+    }
+}
+
+// The web app's icons: 192 and 512 px as the desktop's, with their light
+// frame; the maskable one without a frame, its backdrop reaching every edge
+// (a launcher cuts it to its own shape there).
+void tst_pictures::webIcons_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("framed");
+    QTest::addRow("192 px") << QStringLiteral("icon192.png") << 192 << true;
+    QTest::addRow("512 px") << QStringLiteral("icon512.png") << 512 << true;
+    QTest::addRow("512 px, maskable") << QStringLiteral("icon512_maskable.png") << 512 << false;
+}
+
+void tst_pictures::webIcons()
+{
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QFETCH(bool, framed);
+    const QByteArray png = readAsset(name);
+    QCOMPARE(byteAt(png, 24), 8u);
+    QCOMPARE(byteAt(png, 25), 2u);
+    const QImage icon = QImage(assetPath(name)).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(icon.size(), QSize(size, size));
+    for (int i = 0; i < size; ++i) {
+        for (const QPoint p :
+             {QPoint(i, 0), QPoint(i, size - 1), QPoint(0, i), QPoint(size - 1, i)}) {
+            if (framed)
+                QVERIFY2(qGray(icon.pixel(p)) >= 200, "the frame is not light");
+            else
+                QVERIFY2(qGray(icon.pixel(p)) < 160, "a light edge on the maskable icon");
         }
     }
 }

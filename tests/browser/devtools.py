@@ -9,25 +9,26 @@
         browser.key('Enter')                           # keys, as a keyboard sends them
         png = browser.screenshot()                     # PNG bytes
 
-The folder is served on 127.0.0.1 at a free port by a server of the Browser's own, which
-gives .wasm as application/wasm and compresses with gzip where the browser asks for it;
-Chromium gets a fresh profile and a free debugging port. Needs chromium and
-python3-websocket (Debian's /usr/bin/python3).
+The folder is served on 127.0.0.1 at a free port by a server of the Browser's own
+(tools/webServer.py: .wasm as application/wasm, the .br and .gz copies sent as they are, gzip
+where there are none, 304 to a conditional request); Chromium gets a fresh profile (or the given
+one, kept for a later visit) and a free debugging port. Needs chromium and python3-websocket
+(Debian's /usr/bin/python3).
 """
 import base64
-import gzip
-import http.server
 import json
 import os
 import shutil
-import socket
 import subprocess
+import sys
 import tempfile
-import threading
 import time
 import urllib.request
 
 import websocket
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools'))
+import webServer  # noqa: E402
 
 CHROMIUM = os.environ.get('LEVERLAB_CHROMIUM', 'chromium')
 
@@ -49,64 +50,27 @@ KEYS = {
 MODIFIERS = {'Alt': 1, 'Control': 2, 'Meta': 4, 'Shift': 8}
 
 
-def _free_port():
-    with socket.socket() as s:
-        s.bind(('127.0.0.1', 0))
-        return s.getsockname()[1]
-
-
-class _Folder(http.server.SimpleHTTPRequestHandler):
-    """A static folder; .wasm as application/wasm, gzip where asked. Counts the bytes sent."""
-    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
-                          **{'.wasm': 'application/wasm', '.js': 'text/javascript'})
-    compressed = {}
-    lock = threading.Lock()
-
-    def log_message(self, *args):
-        pass
-
-    def do_GET(self):
-        path = self.translate_path(self.path)
-        if not os.path.isfile(path) or 'gzip' not in self.headers.get('Accept-Encoding', ''):
-            return super().do_GET()
-        with self.lock:
-            key = (path, os.path.getmtime(path))
-            body = self.compressed.get(key)
-            if body is None:
-                with open(path, 'rb') as f:
-                    body = gzip.compress(f.read(), 9)
-                self.compressed[key] = body
-        self.send_response(200)
-        self.send_header('Content-Type', self.guess_type(path))
-        self.send_header('Content-Encoding', 'gzip')
-        self.send_header('Content-Length', str(len(body)))
-        self.send_header('Cache-Control', 'no-store')
-        self.end_headers()
-        self.wfile.write(body)
-
-
-class Server:
-    """Serves a folder on 127.0.0.1 at a free port, in a thread of this process."""
+class Server(webServer.WebServer):
+    """Serves a folder on 127.0.0.1 at a free port, in a thread of this process, as
+    tools/webServer.py does for ./dev.sh web. Its folder may be changed while it runs (another
+    build published); close() stops it (the network gone)."""
 
     def __init__(self, folder):
-        handler = lambda *a, **k: _Folder(*a, directory=folder, **k)
-        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-        self.port = self.httpd.server_address[1]
-        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
-        self.thread.start()
+        super().__init__(folder)
+        self.start()
 
     def url(self, path=''):
         return f'http://127.0.0.1:{self.port}/{path}'
 
-    def close(self):
-        self.httpd.shutdown()
-        self.httpd.server_close()
-
 
 class Browser:
-    def __init__(self, web_dir=None, width=1500, height=800):
-        self.server = Server(web_dir) if web_dir else None
-        self.profile = tempfile.mkdtemp(prefix='leverlab-chromium-')
+    def __init__(self, web_dir=None, width=1500, height=800, profile=None, server=None):
+        """A browser on web_dir served by a server of its own (or on the given server, which
+        it leaves running), with a fresh profile or the given one, which it keeps."""
+        self.server = server or (Server(web_dir) if web_dir else None)
+        self.own_server = server is None
+        self.own_profile = profile is None
+        self.profile = profile or tempfile.mkdtemp(prefix='leverlab-chromium-')
         args = [CHROMIUM, '--headless=new', '--remote-debugging-port=0', '--remote-allow-origins=*',
                 f'--user-data-dir={self.profile}', f'--window-size={width},{height}',
                 '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
@@ -118,17 +82,20 @@ class Browser:
         # Chromium's sandbox refuses to run as root; a user's run keeps it.
         if os.geteuid() == 0:
             args.insert(1, '--no-sandbox')
+        port_file = os.path.join(self.profile, 'DevToolsActivePort')
+        if os.path.exists(port_file):
+            os.remove(port_file)  # the last run's, in a kept profile
         self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.log = []        # console lines, in order
         self.errors = []     # uncaught JavaScript exceptions
         self.events = []     # other protocol events, for the caller (Network.*)
         self._replies = {}
         self._id = 0
-        port_file = os.path.join(self.profile, 'DevToolsActivePort')
         port = self._wait(lambda: os.path.exists(port_file) and open(port_file).read().split('\n')[0],
                           30, 'chromium to start')
+        self.debugging = f'http://127.0.0.1:{port}'
         pages = self._wait(lambda: [t for t in json.load(urllib.request.urlopen(
-            f'http://127.0.0.1:{port}/json/list')) if t['type'] == 'page'], 30, 'a page')
+            f'{self.debugging}/json/list')) if t['type'] == 'page'], 30, 'a page')
         self.ws = websocket.create_connection(pages[0]['webSocketDebuggerUrl'], timeout=0.2,
                                               suppress_origin=True)
         self.call('Runtime.enable')
@@ -157,17 +124,23 @@ class Browser:
     def close(self):
         try:
             self.ws.close()
+            # Closed as by its user, so that a kept profile holds all it stored.
+            browser = websocket.create_connection(json.load(urllib.request.urlopen(
+                f'{self.debugging}/json/version'))['webSocketDebuggerUrl'], timeout=5,
+                suppress_origin=True)
+            browser.send(json.dumps({'id': 1, 'method': 'Browser.close'}))
+            self.process.wait(10)
         except Exception:
-            pass
-        self.process.terminate()
+            self.process.terminate()
         try:
             self.process.wait(10)
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
-        if self.server:
+        if self.server and self.own_server:
             self.server.close()
-        shutil.rmtree(self.profile, ignore_errors=True)
+        if self.own_profile:
+            shutil.rmtree(self.profile, ignore_errors=True)
 
     # The protocol.
     def pump(self, until=None, timeout=10.0):

@@ -23,16 +23,28 @@ CASE is one of
               its mouse drag; mid-drag the carried picture shows at the pointer
   close       "Закрыть": the page says the lab is closed and starts it again
   fileUrl     the page opened from a file says it needs a web server
+  offline     the web app's manifest and icons, installable; after one visit the worker's cache
+              holds the whole build, and with the server gone the page opens and the whole
+              lesson works, "Закрыть" and "Начать заново" included
+  update      another build published while the lab runs: the notice, no reload; "Обновить"
+              loads the new build, the old cache is gone
+  faults      a new build cut off midway or refused by the server is not taken, the old one
+              stays whole; a cache the browser emptied is filled again on the next visit
+  noWorker    a browser without service workers, and storage refused: the lab runs, nothing said
+  compressed  the .br and .gz copies decompress to the files beside them, in the folder and the ZIP
 The desktop's screens come from desktopReplay (the same steps in the desktop's window,
 offscreen). Screenshots and their differences are left in OUT/CASE.
 """
 import argparse
+import gzip
 import io
 import json
 import os
+import shutil
 import subprocess
 import sys
 import traceback
+import zipfile
 
 from PIL import Image, ImageChops
 
@@ -87,8 +99,8 @@ class Case:
         with open(os.path.join(folder, 'replay.json')) as f:
             return json.load(f), folder
 
-    def start(self, browser, width=WIDTH, height=HEIGHT, dpr=1):
-        browser.open(width=width, height=height, dpr=dpr)
+    def start(self, browser, width=WIDTH, height=HEIGHT, dpr=1, path='index.html'):
+        browser.open(path, width=width, height=height, dpr=dpr)
         browser.wait_line('leverlab: first frame', 120)
         browser.settle(0.5)
         check(not browser.errors, f'the page starts without a JavaScript error {browser.errors}')
@@ -354,6 +366,10 @@ class Case:
     def close(self, browser):
         _, folder = self.desktop(os.path.join(os.path.dirname(__file__), 'pages.json'))
         self.start(browser)
+        self.closed_and_again(browser, folder, 'started-again')
+
+    def closed_and_again(self, browser, folder, name):
+        """"Закрыть": the page says the lab is closed; "Начать заново" starts it again."""
         self.click(browser, folder, 'closeButton')
         browser.wait_line('leverlab: closed', 10)
         browser.settle()
@@ -361,14 +377,201 @@ class Case:
         check(text.startswith('Лабораторная работа закрыта'), f'the page says "{text}"')
         check(browser.evaluate('!document.getElementById("again").hidden'),
               'the page offers to start again')
-        self.shot(browser, 'closed')
-        position = browser.evaluate('(r => [r.left + r.width / 2, r.top + r.height / 2])'
-                                    '(document.getElementById("again").getBoundingClientRect())')
+        self.shot(browser, name + '-closed')
         browser.log.clear()
-        browser.click(*position)
+        self.press(browser, '#again')
         browser.wait_line('leverlab: first frame', 120)
         browser.settle(0.5)
-        self.same_as_desktop(browser, folder, 'title', 'started-again')
+        self.same_as_desktop(browser, folder, 'title', name)
+
+    def press(self, browser, selector):
+        """A click on the middle of an element of the page."""
+        browser.click(*browser.evaluate(
+            '(r => [r.left + r.width / 2, r.top + r.height / 2])'
+            f'(document.querySelector({json.dumps(selector)}).getBoundingClientRect())'))
+
+    # The lab kept for use without a network (offline.js, serviceWorker.js).
+    def kept(self, browser, folder=''):
+        """Waits for the service worker to be active; the names of its caches and the files
+        of its cache, by name (the lab served under folder)."""
+        browser.evaluate('navigator.serviceWorker.ready.then(r => r.active.state === "activated" '
+                         '|| new Promise(done => r.active.addEventListener("statechange", done)))')
+        caches = browser.evaluate('caches.keys()')
+        base = browser.server.url(folder)
+        files = browser.evaluate(f'caches.open({json.dumps(caches[-1])}).then(c => c.keys())'
+                                 '.then(r => r.map(x => x.url))')
+        return caches, sorted(f[len(base):] for f in files)
+
+    def build_files(self, folder):
+        """What a build stores: every file of the folder but the worker and the compressed copies."""
+        return sorted(n for n in os.listdir(folder) if n != 'serviceWorker.js'
+                      and not n.endswith(('.br', '.gz')))
+
+    def another_build(self, name, version, under=''):
+        """The web folder as another build: its page marked with name, its worker made again
+        for version, as the build makes it; in out/name, or in the folder under in it."""
+        shutil.rmtree(os.path.join(self.out, name), ignore_errors=True)
+        folder = os.path.join(self.out, name, under)
+        shutil.copytree(self.args.web, folder)
+        page = os.path.join(folder, 'index.html')
+        with open(page, encoding='utf-8') as f:
+            text = f.read()
+        with open(page, 'w', encoding='utf-8') as f:
+            f.write(text.replace('<head>', f'<head>\n<meta name="leverlab-build" content="{name}">', 1))
+        source = self.args.source
+        subprocess.run([self.args.cmake, f'-DWEB_DIR={folder}', f'-DVERSION={version}',
+                        f'-DTEMPLATE={source}/app/web/serviceWorker.js.in', '-P',
+                        f'{source}/cmake/webWorker.cmake'], check=True)
+        return folder
+
+    def build_of(self, browser):
+        return browser.evaluate('(m => m ? m.content : "first")'
+                                '(document.querySelector("meta[name=leverlab-build]"))')
+
+    def offline(self, browser):
+        steps, folder = self.desktop(self.args.lesson)
+        self.start(browser)
+        manifest = browser.call('Page.getAppManifest')
+        check(not manifest['errors'], f'the manifest has no errors {manifest["errors"]}')
+        data = json.loads(manifest['data'])
+        icons = {(i['src'], i['sizes'], i.get('purpose', 'any')) for i in data['icons']}
+        check(data['name'] == 'Равновесие рычага' and 0 < len(data['short_name']) <= 12
+              and data['display'] == 'fullscreen' and data['orientation'] == 'landscape'
+              and data['background_color'] == data['theme_color'] == '#3c3c3c'
+              and not data['start_url'].startswith(('/', 'http')) and data['scope'] == './'
+              and {('icon192.png', '192x192', 'any'), ('icon512.png', '512x512', 'any'),
+                   ('icon512_maskable.png', '512x512', 'maskable')} <= icons,
+              f'the manifest: name, short name, relative start and scope, fullscreen, landscape, '
+              f'the page\'s colours, icons 192, 512 and maskable {data}')
+        for src, sizes, _ in icons:
+            with Image.open(os.path.join(self.args.web, src)) as icon:
+                check(f'{icon.width}x{icon.height}' == sizes, f'{src} is {sizes}')
+        errors = browser.call('Page.getInstallabilityErrors')['installabilityErrors']
+        check(errors == [], f'Chromium finds the lab installable {errors}')
+        caches, files = self.kept(browser)
+        check(files == self.build_files(self.args.web) and len(caches) == 1,
+              f'one cache {caches} holds every file of the build {files}')
+        check('favicon.ico' not in [name for name, _ in browser.server.sent],
+              'no request for favicon.ico')
+
+        browser.server.close()
+        self.start(browser)
+        check(browser.evaluate('!!navigator.serviceWorker.controller'),
+              'with the server gone the page opens from the worker')
+        kind = browser.evaluate('fetch("leverlab.wasm").then(r => r.headers.get("Content-Type"))')
+        check(kind == 'application/wasm', f'the worker answers the .wasm as {kind}')
+        self.replay(browser, steps, folder)
+        self.closed_and_again(browser, folder, 'started-again-offline')
+
+    def update(self, browser):
+        # Hosted under a path of the site, opened by the folder's address.
+        lab = 'physics/lever/'
+        first = self.another_build('first', '1.0.0', lab)
+        second = self.another_build('second', '1.0.1', lab)
+        browser.server.folder = os.path.join(self.out, 'first')
+        self.start(browser, path=lab)
+        old, files = self.kept(browser, lab)
+        check(files == self.build_files(first), f'under /{lab} the cache holds the build {files}')
+        self.start(browser, path=lab)
+        self.click(browser, self.desktop(os.path.join(os.path.dirname(__file__), 'pages.json'))[1],
+                   'experimentPageButton')
+        browser.evaluate('window.leverlabRunning = true')
+        browser.server.folder = os.path.join(self.out, 'second')
+        # The classroom's network gone and back: the page looks for a newer build.
+        browser.call('Network.enable')
+        for offline in (True, False):
+            browser.call('Network.emulateNetworkConditions', offline=offline, latency=0,
+                         downloadThroughput=-1, uploadThroughput=-1)
+        notice = browser.pump(lambda: browser.evaluate(
+            '(n => n && !n.hidden && n.textContent)(document.getElementById("update"))'), 60)
+        check(notice and 'Обновить' in notice, f'the notice says "{notice}"')
+        check(browser.evaluate('window.leverlabRunning === true') and self.build_of(browser) == 'first',
+              'the running lab was not reloaded')
+        self.shot(browser, 'notice')
+        browser.log.clear()
+        self.press(browser, '#update button')
+        browser.wait_line('leverlab: first frame', 120)
+        check(self.build_of(browser) == 'second', 'after "Обновить" the page is the new build')
+        caches, files = self.kept(browser, lab)
+        check(len(caches) == 1 and caches != old and files == self.build_files(second),
+              f'the old cache {old} is gone, the new one {caches} holds the new build')
+
+    def faults(self, browser):
+        self.start(browser)
+        old, _ = self.kept(browser)
+        # A new build that fails to arrive: a server error, the network gone midway.
+        for fault in ('error', 'cut'):
+            browser.server.folder = self.another_build(fault, '1.0.1-' + fault)
+            browser.server.faults = {'leverlab.wasm': fault}
+            state = browser.evaluate("""navigator.serviceWorker.getRegistration().then(r =>
+                new Promise(done => {
+                    r.addEventListener("updatefound", () => {
+                        const w = r.installing;
+                        w.addEventListener("statechange", () => w.state !== "installing" && done(w.state));
+                    }, { once: true });
+                    r.update().catch(e => done("no update: " + e));
+                }))""")
+            caches, files = self.kept(browser)
+            check(state == 'redundant' and caches == old and files == self.build_files(self.args.web),
+                  f'{fault}: the new build is not taken ({state}), the old one whole in {caches}')
+        browser.server.folder, browser.server.faults = self.args.web, {}
+        # The cache emptied under storage pressure: the next visit fills it again.
+        browser.evaluate(f'caches.delete({json.dumps(old[0])})')
+        browser.server.sent.clear()
+        self.start(browser)
+        browser.pump(lambda: browser.evaluate(
+            'caches.keys().then(k => k.length && caches.open(k[0])).then(c => c && c.keys())'
+            f'.then(r => r && r.length === {len(self.build_files(self.args.web))})'), 60)
+        caches, files = self.kept(browser)
+        sent = sorted(name for name, _ in browser.server.sent)
+        check(caches == old and files == self.build_files(self.args.web)
+              and len(sent) == len(set(sent)),
+              f'the emptied cache {caches} is filled again {files}, each file sent once {sent}')
+        check(browser.evaluate('!document.getElementById("update")') and not browser.errors,
+              'nothing of it is shown')
+
+    def noWorker(self, browser):
+        """A browser without service workers, and one that refuses the worker its storage: the lab
+        runs from the network as without the worker, and nothing is said."""
+        _, folder = self.desktop(os.path.join(os.path.dirname(__file__), 'pages.json'))
+        script = browser.call('Page.addScriptToEvaluateOnNewDocument',
+                              source='delete Navigator.prototype.serviceWorker')['identifier']
+        self.start(browser)
+        check(not browser.evaluate('"serviceWorker" in navigator'), 'no service workers')
+        self.same_as_desktop(browser, folder, 'title', 'without-workers')
+        browser.call('Page.removeScriptToEvaluateOnNewDocument', identifier=script)
+        browser.call('Storage.overrideQuotaForOrigin', origin=browser.server.url()[:-1], quotaSize=1)
+        self.start(browser)
+        # The page's registration, awaited as the page does not.
+        state = browser.evaluate("""navigator.serviceWorker.register("serviceWorker.js").then(r =>
+            r.active ? "active" : new Promise(done => (r.installing || r.waiting)
+                .addEventListener("statechange", e => e.target.state !== "installing" &&
+                                                      done(e.target.state))),
+            e => "refused: " + e)""")
+        check((state == 'redundant' or state.startswith('refused'))
+              and browser.evaluate('caches.keys()') == [],
+              f'with no storage the worker is not installed ({state})')
+        self.same_as_desktop(browser, folder, 'title', 'without-storage')
+        check(not browser.errors and browser.evaluate('!document.getElementById("update")'),
+              'nothing is said of it')
+
+    def compressed(self, _):
+        """The .br and .gz copies beside the program, in the folder and in the ZIP."""
+        for name in ('leverlab.js', 'leverlab.wasm'):
+            with open(os.path.join(self.args.web, name), 'rb') as f:
+                plain = f.read()
+            with gzip.open(os.path.join(self.args.web, name + '.gz')) as f:
+                check(f.read() == plain, f'{name}.gz decompresses to {name}')
+            unbrotli = subprocess.run(['brotli', '--decompress', '--stdout',
+                                       os.path.join(self.args.web, name + '.br')],
+                                      stdout=subprocess.PIPE, check=True).stdout
+            check(unbrotli == plain, f'{name}.br decompresses to {name}')
+        artifacts = os.path.join(self.args.web, '..', 'artifacts')
+        package = next(n for n in os.listdir(artifacts) if n.endswith('.zip'))
+        with zipfile.ZipFile(os.path.join(artifacts, package)) as z:
+            names = {n.split('/', 1)[1] for n in z.namelist()}
+        check(set(os.listdir(self.args.web)) | {'HOSTING.txt'} <= names,
+              f'{package} holds the folder, its copies and HOSTING.txt')
 
     def fileUrl(self, browser):
         browser.open(url='file://' + os.path.join(os.path.abspath(self.args.web), 'index.html'))
@@ -381,11 +584,15 @@ class Case:
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ('web', 'replay', 'lesson', 'rows', 'out'):
+    for option in ('web', 'replay', 'lesson', 'rows', 'out', 'source', 'cmake'):
         parser.add_argument('--' + option, required=True)
     parser.add_argument('case')
     args = parser.parse_args()
     case = Case(args)
+    if args.case == 'compressed':
+        case.compressed(None)
+        print('PASS', args.case)
+        return 0
     with devtools.Browser(args.web) as browser:
         try:
             getattr(case, args.case)(browser)

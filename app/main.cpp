@@ -103,7 +103,7 @@ LabClaim claimTheLab()
     if (waylandSession() && !compositor.isEmpty())
         return claimSessionLab(compositor.toStdString());
 #endif
-    return claimLab(windowCaption().toStdString());
+    return claimLab();
 }
 
 // A later start has asked for the running lab: its window is restored when

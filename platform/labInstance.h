@@ -46,9 +46,8 @@ struct LabClaim
     bool anotherRuns = false;
 };
 
-// Claims the lab. windowTitle (UTF-8) is the main window's caption, by which
-// the running window is found where the claim cannot point to it (Windows).
-LabClaim claimLab(const std::string& windowTitle);
+// Claims the lab.
+LabClaim claimLab();
 
 // Claims the lab of a Wayland session, whatever platform Qt takes in it: the
 // lock file leverlab-<session>.lock in $XDG_RUNTIME_DIR, and beside it the

@@ -4,7 +4,7 @@
 
 namespace leverlab {
 
-LabClaim claimLab(const std::string&)
+LabClaim claimLab()
 {
     return {};
 }

@@ -1,30 +1,31 @@
 // One lab per user session on Windows: the mutex Local\leverlab.lab, which
 // the system closes when the program ends, whatever ends it. The running
-// lab's window is found by its caption.
+// lab's window is found by a property that it carries, whatever language its
+// caption is in.
 #include "platform/labInstance.h"
 
 #include <windows.h>
-
-#include <string>
 
 namespace leverlab {
 
 namespace {
 
-std::wstring wide(const std::string& utf8)
+// The property that marks the running lab's main window.
+constexpr wchar_t kLabWindowProperty[] = L"leverlab.lab";
+
+BOOL CALLBACK findLabWindow(HWND window, LPARAM found)
 {
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(),
-                        length);
-    return text;
+    if (!GetPropW(window, kLabWindowProperty))
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
 }
 
 // A start by the user may hand the foreground to the window it finds.
-void bringToFront(const std::string& windowTitle)
+void bringToFront()
 {
-    const HWND window = FindWindowW(nullptr, wide(windowTitle).c_str());
+    HWND window = nullptr;
+    EnumWindows(findLabWindow, reinterpret_cast<LPARAM>(&window));
     if (!window)
         return;
     if (IsIconic(window))
@@ -40,7 +41,11 @@ public:
     WindowsLab(const WindowsLab&) = delete;
     WindowsLab& operator=(const WindowsLab&) = delete;
 
-    void announceWindow(std::uintptr_t) override {}
+    void announceWindow(std::uintptr_t nativeWindow) override
+    {
+        SetPropW(reinterpret_cast<HWND>(nativeWindow), kLabWindowProperty,
+                 reinterpret_cast<HANDLE>(1));
+    }
 
 private:
     HANDLE mutex_;
@@ -48,14 +53,14 @@ private:
 
 } // namespace
 
-LabClaim claimLab(const std::string& windowTitle)
+LabClaim claimLab()
 {
     HANDLE mutex = CreateMutexW(nullptr, FALSE, L"Local\\leverlab.lab");
     if (!mutex)
         return {};
     if (GetLastError() == ERROR_ALREADY_EXISTS) {
         CloseHandle(mutex);
-        bringToFront(windowTitle);
+        bringToFront();
         return {nullptr, true};
     }
     return {std::make_unique<WindowsLab>(mutex), false};

@@ -106,7 +106,7 @@ private:
 
 } // namespace
 
-LabClaim claimLab(const std::string&)
+LabClaim claimLab()
 {
     auto connection = programX11Connection();
     if (!connection)

@@ -516,16 +516,16 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
 
     // 3 N at L2 on an empty lever: the lever tips, all sixteen controls move.
     const auto takeOffL2 = [&] {
-        form.takeOff(Hole::L2);
+        form.lever().takeOff(Hole::L2);
         flush();
     };
     const auto pickUp3 = [&] {
         flush();
-        form.pickUp(3);
+        form.lever().pickUp(3);
     };
     const auto hangL2 = [&] {
-        form.pickUp(3);
-        form.hang(Hole::L2);
+        form.lever().pickUp(3);
+        form.lever().hang(Hole::L2);
         flush();
     };
     const Summary hangAlone = measure(
@@ -534,7 +534,7 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
             takeOffL2();
             pickUp3();
         },
-        [&] { form.hang(Hole::L2); });
+        [&] { form.lever().hang(Hole::L2); });
     // Paints of the scene inside the timed steps, per step.
     const int runsPerMeasure = reps + std::max(1, reps / 10);
     int paintsInSteps = 0;
@@ -550,13 +550,13 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
             pickUp3();
         },
         [&] {
-            form.hang(Hole::L2);
+            form.lever().hang(Hole::L2);
             countedFlush();
         });
     const double hangPaints = double(paintsInSteps) / runsPerMeasure;
     paintsInSteps = 0;
     const Summary takeOff = measure(reps, hangL2, [&] {
-        form.takeOff(Hole::L2);
+        form.lever().takeOff(Hole::L2);
         countedFlush();
     });
     const double takeOffPaints = double(paintsInSteps) / runsPerMeasure;
@@ -622,7 +622,7 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
                                   pickUp3();
                               },
                               [&] {
-                                  form.hang(Hole::L2);
+                                  form.lever().hang(Hole::L2);
                                   flush();
                               }},
                              {[&] {
@@ -634,7 +634,7 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
                                   flush();
                               }},
                              {[&] {
-                                  form.takeOff(Hole::P2);
+                                  form.lever().takeOff(Hole::P2);
                                   hangL2();
                                   carry(hangingAtL2, hangingAtL2->geometry().center());
                               },
@@ -643,17 +643,17 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
                                   flush();
                               }},
                              {[&] {
-                                  form.takeOff(Hole::P2);
+                                  form.lever().takeOff(Hole::P2);
                                   hangL2();
                               },
                               [&] {
-                                  form.takeOff(Hole::L2);
+                                  form.lever().takeOff(Hole::L2);
                                   flush();
-                                  form.pickUp(3);
-                                  form.hang(Hole::P2);
+                                  form.lever().pickUp(3);
+                                  form.lever().hang(Hole::P2);
                                   flush();
                               }}});
-    form.takeOff(Hole::P2);
+    form.lever().takeOff(Hole::P2);
     form.reset();
     flush();
 

@@ -303,7 +303,7 @@ QString describeScene(const LeverState& s, bool showArms)
            QLatin1Char('.');
 }
 
-void renderScene(QImage& scene, LeverState& s, bool showArms, const QImage& lever,
+void renderScene(QImage& scene, const LeverState& s, bool showArms, const QImage& lever,
                  const QImage& shadow)
 {
     Q_ASSERT(s.balance >= Balance::Level && s.balance <= Balance::RightDown);
@@ -326,21 +326,22 @@ void renderScene(QImage& scene, LeverState& s, bool showArms, const QImage& leve
         return;
 
     axisLine(p, kAxisFrom, kAxisTo, kArmPenWidth, kSilver);
+    // The arms are labelled L1, L2, ... from left to right as they are drawn.
+    int armLabelNumber = 0;
 
     for (const ArmRow& a : kArms) {
         if (weightAt(s, a.hole) == 0)
             continue;
-        ++s.armLabelNumber;
+        ++armLabelNumber;
         axisLine(p, a.axisEnd, a.holeEnd, kArmPenWidth, a.pen);
         p.setPen(pen(a.pen, kArmPenWidth));
         for (const Pt* head : {a.axisHead, a.holeHead}) {
             p.drawLine(at(head[0]), at(head[1]));
             p.drawLine(at(head[1]), at(head[2]));
         }
-        const ArmLabel& label = armLabel(s.armLabelNumber);
+        const ArmLabel& label = armLabel(armLabelNumber);
         p.drawImage(at(a.label) - label.cellAt, label.picture);
     }
-    s.armLabelNumber = 0;
 }
 
 } // namespace leverlab

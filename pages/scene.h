@@ -14,8 +14,8 @@ inline constexpr int kSceneHeight = 473;
 
 // Paints the whole of `scene` (kSceneWidth x kSceneHeight) for the state, with
 // the lever picture of its tilt and the shadow, each with its black already
-// left out; counts the arm labels in s.armLabelNumber and returns it to 0.
-void renderScene(QImage& scene, LeverState& s, bool showArms, const QImage& lever,
+// left out.
+void renderScene(QImage& scene, const LeverState& s, bool showArms, const QImage& lever,
                  const QImage& shadow);
 
 // "L1" to "L4", "P1" to "P4".

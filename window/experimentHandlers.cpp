@@ -40,6 +40,13 @@ int targetTop(Hole h, Balance balance)
 constexpr std::array<Hole, 8> kHolesOnScreen = {Hole::L4, Hole::L3, Hole::L2, Hole::L1,
                                                 Hole::P1, Hole::P2, Hole::P3, Hole::P4};
 
+// What the status text says of the balance.
+QString statusText(Balance balance)
+{
+    return balance == Balance::Level ? QStringLiteral("Рычаг находится в равновесии")
+                                     : QStringLiteral("Рычаг не уравновешен");
+}
+
 // Screen readers name a hole's target and its hanging weight after what hangs
 // there. The hole that has the focus also says the lever's status, so that
 // a change made there is heard without the focus moving.
@@ -63,12 +70,14 @@ void describeHole(PictureBox* target, PictureBox* hanging, Hole h, int weight,
 void LabWindow::connectExperimentHandlers()
 {
     for (int newtons = 1; newtons <= 4; ++newtons)
-        connect(stockWeight(newtons), &PictureBox::clicked, this,
-                [this, newtons] { pickUp(newtons); });
+        connect(stockWeight(newtons), &PictureBox::clicked, &m_lever,
+                [this, newtons] { m_lever.pickUp(newtons); });
     for (Hole h : kAllHoles)
-        connect(holeTarget(h), &PictureBox::clicked, this, [this, h] { hang(h); });
+        connect(holeTarget(h), &PictureBox::clicked, &m_lever, [this, h] { m_lever.hang(h); });
     for (Hole h : kAllHoles)
-        connect(hangingWeight(h), &PictureBox::clicked, this, [this, h] { takeOff(h); });
+        connect(hangingWeight(h), &PictureBox::clicked, &m_lever,
+                [this, h] { m_lever.takeOff(h); });
+    connect(&m_lever, &LeverModel::changed, this, &LabWindow::showLever);
 
     // Raised whenever the box is ticked or cleared, by mouse or keyboard.
     connect(armsCheckBox, &QCheckBox::toggled, this, &LabWindow::drawScene);
@@ -94,23 +103,21 @@ void LabWindow::dropWeight(const WeightDrop& drop)
         drop.fromHole >= 0 ? std::optional(static_cast<Hole>(drop.fromHole)) : std::nullopt;
     const std::optional<Hole> to =
         drop.toHole >= 0 ? std::optional(static_cast<Hole>(drop.toHole)) : std::nullopt;
-    const int newtons = from ? weightAt(m_lever, *from) : drop.stock + 1;
-    putBack();
+    m_lever.putBack();
     if (drop.cancelled || from == to)
         return;
     if (!to) {
-        takeOff(*from);
+        m_lever.takeOff(*from);
+    } else if (from) {
+        m_lever.move(*from, *to);
     } else {
-        // Moved from hole to hole, the lever is evaluated and drawn once.
-        if (from)
-            emptyHole(*from);
-        pickUp(newtons);
-        hang(*to);
+        m_lever.pickUp(drop.stock + 1);
+        m_lever.hang(*to);
     }
     const PictureBox* changed = holeTarget(to ? *to : *from);
     announcer->announce(changed->hasFocus() ? changed->accessibleName()
                                             : changed->accessibleName() + QStringLiteral(". ") +
-                                                  statusLabel->text());
+                                                  statusText(m_lever.state().balance));
 }
 
 void LabWindow::connectKeyboardRows()
@@ -150,11 +157,11 @@ bool LabWindow::stockWeightKey(int newtons, const QKeyEvent& key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Picked up as by a click, and on to the holes, where it is hung.
-        pickUp(newtons);
+        m_lever.pickUp(newtons);
         holeRow->focusMember(holeRow->current());
         return true;
     case Qt::Key_Escape:
-        putBack();
+        m_lever.putBack();
         return true;
     default:
         return false;
@@ -165,33 +172,33 @@ bool LabWindow::holeKey(Hole hole, const QKeyEvent& key)
 {
     // A change of the lever at the hole is said at once: what hangs there now
     // and the lever's status, as the hole's name tells it.
-    const std::int32_t before = weightAt(m_lever, hole);
+    const std::int32_t before = m_lever.weightAt(hole);
     const auto told = qScopeGuard([this, hole, before] {
-        if (weightAt(m_lever, hole) != before)
+        if (m_lever.weightAt(hole) != before)
             announcer->announce(holeTarget(hole)->accessibleName());
     });
     switch (key.key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        hang(hole);
+        m_lever.hang(hole);
         return true;
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
         // As a click on the weight hanging there; an empty hole has none.
-        if (weightAt(m_lever, hole) != 0)
-            takeOff(hole);
+        if (m_lever.weightAt(hole) != 0)
+            m_lever.takeOff(hole);
         return true;
     case Qt::Key_1:
     case Qt::Key_2:
     case Qt::Key_3:
     case Qt::Key_4:
         // A copy of that stock weight at once, in place of any weight there.
-        pickUp(key.key() - Qt::Key_0);
-        hang(hole);
+        m_lever.pickUp(key.key() - Qt::Key_0);
+        m_lever.hang(hole);
         return true;
     case Qt::Key_Escape:
-        putBack();
+        m_lever.putBack();
         return true;
     default:
         return false;
@@ -231,24 +238,22 @@ void LabWindow::updateFocusRing()
         } else if (hole >= 0) {
             const Hole h = kHolesOnScreen[static_cast<std::size_t>(hole)];
             area = focused->geometry();
-            if (weightAt(m_lever, h) != 0)
+            if (m_lever.weightAt(h) != 0)
                 area |= hangingWeight(h)->geometry();
         }
     }
     focusRing->surround(area);
 }
 
-void LabWindow::pickUp(int newtons)
+void LabWindow::showLever(LeverModel::Changes what)
 {
-    m_lever.selectedWeight = stockWeight(newtons)->tag();
-    pickedWeightPicture->setPicture(stockWeight(newtons)->picture());
-    showPickedWeight();
-}
-
-void LabWindow::putBack()
-{
-    m_lever.selectedWeight = 0;
-    showPickedWeight();
+    if (what & LeverModel::Change::Selection)
+        showPickedWeight();
+    if (what & LeverModel::Change::Weights) {
+        showHangingWeights();
+        showEvaluation();
+        drawScene();
+    }
 }
 
 void LabWindow::showPickedWeight()
@@ -256,58 +261,46 @@ void LabWindow::showPickedWeight()
     // The picked-up stock weight says so to screen readers; the screen shows
     // nothing of it.
     for (PictureBox* w : stockWeights)
-        w->setChecked(w->tag() == m_lever.selectedWeight);
+        w->setChecked(w->tag() == m_lever.selectedWeight());
 }
 
-void LabWindow::hang(Hole hole)
+void LabWindow::showHangingWeights()
 {
-    if (m_lever.selectedWeight == 0)
-        return;
-    weightAt(m_lever, hole) = m_lever.selectedWeight;
-    m_lever.selectedWeight = 0;
-    showPickedWeight();
-    hangingWeight(hole)->setPicture(pickedWeightPicture->picture());
-    hangingWeight(hole)->show();
-    evaluate();
-    drawScene();
-}
-
-void LabWindow::takeOff(Hole hole)
-{
-    emptyHole(hole);
-    evaluate();
-    drawScene();
-}
-
-void LabWindow::emptyHole(Hole hole)
-{
-    hangingWeight(hole)->hide();
-    weightAt(m_lever, hole) = 0;
-}
-
-void LabWindow::evaluate()
-{
-    leverlab::evaluate(m_lever);
-    if (m_lever.balance == Balance::Level) {
-        statusLabel->setColour(toQColor(Colour::Green));
-        statusLabel->setText(QStringLiteral("Рычаг находится в равновесии"));
-    } else {
-        statusLabel->setColour(toQColor(Colour::Red));
-        statusLabel->setText(QStringLiteral("Рычаг не уравновешен"));
-    }
+    // A hanging weight shows a copy of the stock weight's picture.
     for (Hole h : kAllHoles) {
-        const int top = targetTop(h, m_lever.balance);
+        const std::int32_t weight = m_lever.weightAt(h);
+        auto& shown = m_hangingShown[static_cast<std::size_t>(h)];
+        if (weight == shown)
+            continue;
+        shown = weight;
+        if (weight == 0) {
+            hangingWeight(h)->hide();
+            continue;
+        }
+        hangingWeight(h)->setPicture(stockWeight(weight)->picture());
+        hangingWeight(h)->show();
+    }
+}
+
+void LabWindow::showEvaluation()
+{
+    const Balance balance = m_lever.state().balance;
+    statusLabel->setColour(toQColor(balance == Balance::Level ? Colour::Green : Colour::Red));
+    statusLabel->setText(statusText(balance));
+    for (Hole h : kAllHoles) {
+        const int top = targetTop(h, balance);
         holeTarget(h)->move(holeTarget(h)->x(), top);
         hangingWeight(h)->move(hangingWeight(h)->x(), top + kHangingBelowTarget);
-        describeHole(holeTarget(h), hangingWeight(h), h, weightAt(m_lever, h),
-                     holeTarget(h)->hasFocus() ? statusLabel->text() : QString());
+        describeHole(holeTarget(h), hangingWeight(h), h, m_lever.weightAt(h),
+                     holeTarget(h)->hasFocus() ? statusText(balance) : QString());
     }
     updateFocusRing();
 }
 
 void LabWindow::drawScene()
 {
-    updateAccessibleDescription(sceneSurface, describeScene(m_lever, armsCheckBox->isChecked()));
+    updateAccessibleDescription(sceneSurface,
+                                describeScene(m_lever.state(), armsCheckBox->isChecked()));
     // Closed, the page shows no scene: the start-up and the handlers on
     // another page decode no lever and fill no bitmap for it.
     m_sceneWaits = experimentPage->width() == 0;
@@ -330,13 +323,14 @@ void LabWindow::drawSceneBitmap()
         m_scene = QImage(kSceneWidth, kSceneHeight, QImage::Format_RGB32);
     // The holders keep their pictures without black, made when first drawn: a
     // tilted lever is decoded only when the lever first tilts.
-    const PictureBox* const lever = m_lever.balance == Balance::LeftDown    ? leftDownLeverPicture
-                                    : m_lever.balance == Balance::RightDown ? rightDownLeverPicture
-                                                                            : levelLeverPicture;
+    const Balance balance = m_lever.state().balance;
+    const PictureBox* const lever = balance == Balance::LeftDown    ? leftDownLeverPicture
+                                    : balance == Balance::RightDown ? rightDownLeverPicture
+                                                                    : levelLeverPicture;
     // sceneSurface lets go of the last scene first, so the bitmap is drawn over in
     // place rather than copied; it shows the new one once the handler returns.
     sceneSurface->setPicture(QImage());
-    renderScene(m_scene, m_lever, armsCheckBox->isChecked(), lever->shownPicture(),
+    renderScene(m_scene, m_lever.state(), armsCheckBox->isChecked(), lever->shownPicture(),
                 shadowPicture->shownPicture());
     sceneSurface->setPicture(m_scene);
 }

@@ -91,8 +91,7 @@ LabWindow::LabWindow(const Services& services, QWidget* parent)
     placeCentred();
     showPage(Page::Title);
     setupTable();
-    evaluate();
-    drawScene();
+    showLever(LeverModel::Change::Selection | LeverModel::Change::Weights);
 }
 
 LabWindow::~LabWindow()

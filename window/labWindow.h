@@ -1,10 +1,11 @@
 #pragma once
 // The lab's one window: every control of the layout as a member named for what
-// it is, one handler per family of like controls, and the two steps every
-// change of the weights ends with, evaluate() and drawScene().
+// it is, one handler per family of like controls, and the lever model whose
+// every change the window shows at once (showLever()).
 
 #include "core/lever/leverState.h"
 #include "core/window/windowScale.h"
+#include "pages/leverModel.h"
 
 #include <QImage>
 #include <QWidget>
@@ -138,15 +139,6 @@ public:
     void launchCalculator();
     CalculatorPanel* calculatorPanel = nullptr;
 
-    // The weights, one handler per family: picks up a copy of the stock
-    // weight of `newtons`; hangs the picked-up weight at a hole (nothing
-    // happens when none is picked up); takes the weight off a hole.
-    void pickUp(int newtons);
-    void hang(Hole hole);
-    void takeOff(Hole hole);
-    // Puts a picked-up weight back: nothing is picked up afterwards.
-    void putBack();
-
     // The keyboard's way through the lever: the row of stock weights (1 to
     // 4 N) and the row of holes in their order on the screen (L4 to P4), each
     // one stop of the tab order, and the ring around the control that the
@@ -165,18 +157,15 @@ public:
     // Empties the table and the verdicts and takes every weight off.
     void reset();
 
-    // Recomputes the moment sums and the balance, writes the status label and
-    // moves the hole targets and hanging weights with the lever's tilt.
-    void evaluate();
     // Redraws the scene bitmap of the scene surface from the lever state and
     // the arms check box alone. While the experiment page is closed the
     // bitmap waits for it to open (or for scene()); the words that describe
     // the scene to a screen reader change at once.
     void drawScene();
 
-    // The lever state: one record for the whole run.
-    LeverState& lever() { return m_lever; }
-    const LeverState& lever() const { return m_lever; }
+    // The lever: its state, and the pupil's actions on it.
+    LeverModel& lever() { return m_lever; }
+    const LeverModel& lever() const { return m_lever; }
     // The scene bitmap of the scene surface, 641 x 473, as the scene is now.
     const QImage& scene();
 
@@ -212,14 +201,20 @@ private:
     bool holeKey(Hole hole, const QKeyEvent& key);
     void connectWeightDrag();
     void dropWeight(const WeightDrop& drop);
-    // Takes the weight off a hole without evaluating or drawing the lever.
-    void emptyHole(Hole hole);
+    // Shows what an action of the lever model changed: the weight picked up;
+    // the hanging weights, the status text, the holes and hanging weights
+    // moved with the lever's tilt, and the scene.
+    void showLever(LeverModel::Changes what);
     void showPickedWeight();
+    void showHangingWeights();
+    void showEvaluation();
     void drawSceneBitmap();
     void updateFocusRing();
 
     Services m_services;
-    LeverState m_lever;
+    LeverModel m_lever;
+    // The weight each hanging weight's picture shows [N], 0 = hidden.
+    std::array<std::int32_t, 8> m_hangingShown{};
     QImage m_scene;
     bool m_sceneWaits = false;    // drawn while the experiment page was closed
     bool m_keyboardInUse = false; // the last key or click was a key

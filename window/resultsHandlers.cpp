@@ -82,7 +82,7 @@ void LabWindow::checkRow(int row)
     std::array<std::string, 6> cells;
     for (int col = 1; col <= 6; ++col)
         cells[col - 1] = resultsGrid->cell(col, row).toStdString();
-    switch (leverlab::checkRow(cells, m_lever.leftMoment, m_services.decimalSeparator)) {
+    switch (leverlab::checkRow(cells, m_lever.state().leftMoment, m_services.decimalSeparator)) {
     case Verdict::Incomplete:
         m_services.boxes->showMessage(QStringLiteral("Заполните все поля!"));
         break;
@@ -112,10 +112,8 @@ void LabWindow::reset()
     row2Verdict->setText(QString());
     updateAccessibleName(checkRow1Button, QString());
     updateAccessibleName(checkRow2Button, QString());
-    m_lever.armLabelNumber = 0;
-    // Every hole's weight is taken off as a click on it would, L1 to P4.
-    for (Hole h : kAllHoles)
-        takeOff(h);
+    // Every weight taken off at once: the lever is evaluated and drawn once.
+    m_lever.clear();
 }
 
 } // namespace leverlab

@@ -75,7 +75,7 @@ public:
     {
         Weights w{};
         for (int i = 0; i < 8; ++i)
-            w[i] = weightAt(m_form->lever(), kHoles[i]);
+            w[i] = m_form->lever().weightAt(kHoles[i]);
         return w;
     }
 

@@ -314,7 +314,7 @@ void tst_drag::drag()
         }
         QCOMPARE(w.weights(), before);
         QCOMPARE(form.statusLabel->text(), status);
-        QCOMPARE(form.lever().selectedWeight, 0);
+        QCOMPARE(form.lever().selectedWeight(), 0);
     }
 
     switch (ending) {
@@ -357,7 +357,7 @@ void tst_drag::drag()
     QVERIFY(!drag->draggedPicture()->isVisible());
     QVERIFY(!drag->dropRing()->isVisible());
     QCOMPARE(w.weights(), after);
-    QCOMPARE(form.lever().selectedWeight, pickedUp);
+    QCOMPARE(form.lever().selectedWeight(), pickedUp);
     for (int i = 0; i < 8; ++i) {
         const PictureBox* hanging = form.hangingWeight(kHoles[i]);
         QCOMPARE(hanging->isVisible(), after[i] != 0);
@@ -376,7 +376,7 @@ void tst_drag::drag()
     // The weights take clicks as before.
     w.pickUp(1);
     w.clickHole(Hole::L4);
-    QCOMPARE(weightAt(form.lever(), Hole::L4), 1);
+    QCOMPARE(form.lever().weightAt(Hole::L4), 1);
 }
 
 int main(int argc, char** argv)

@@ -56,14 +56,13 @@ void play(ExperimentWindow& win, const QString& clicks)
 void verifyPage(ExperimentWindow& win, const Weights& w)
 {
     LabWindow& f = win.form();
-    const LeverState& s = f.lever();
+    const LeverState& s = f.lever().state();
     QVERIFY2(win.weights() == w, qPrintable(describe(win.weights())));
     const int balance = expectedBalance(w);
     QCOMPARE(int(s.balance), balance);
     // The doubles nearest to n/10: a correctly rounded division of small integers.
     QCOMPARE(s.leftMoment, leftMoment(w) / 10.0);
     QCOMPARE(s.rightMoment, rightMoment(w) / 10.0);
-    QCOMPARE(s.armLabelNumber, 0);
 
     QCOMPARE(f.statusLabel->text(), balance == 0 ? kBalancedText : kUnbalancedText);
     QCOMPARE(f.statusLabel->colour(), balance == 0 ? QColor(0, 128, 0) : QColor(255, 0, 0));
@@ -123,9 +122,9 @@ void tst_ExperimentPage::startsLevelAndEmpty()
 {
     ExperimentWindow win;
     verifyPage(win, Weights{});
-    QCOMPARE(win->lever().selectedWeight, 0);
-    QVERIFY(win->pickedWeightPicture->picture().isNull());
+    QCOMPARE(win->lever().selectedWeight(), 0);
     for (int n = 1; n <= 4; ++n) {
+        QVERIFY(!win.stockWeight(n)->isChecked());
         QCOMPARE(win.stockWeight(n)->tag(), n);
         QVERIFY(!win.stockWeight(n)->picture().isNull());
     }
@@ -180,9 +179,9 @@ void tst_ExperimentPage::clickSequences()
     if (QTest::currentTestFailed())
         return;
     verifyPage(win, weights);
-    QCOMPARE(win->lever().selectedWeight, pickedUp);
-    if (pickedUp != 0)
-        QVERIFY(win->pickedWeightPicture->picture() == win.stockWeight(pickedUp)->picture());
+    QCOMPARE(win->lever().selectedWeight(), pickedUp);
+    for (int n = 1; n <= 4; ++n)
+        QCOMPARE(win.stockWeight(n)->isChecked(), n == pickedUp);
 }
 
 void tst_ExperimentPage::pickingUpChangesNothingOnScreen()
@@ -194,7 +193,7 @@ void tst_ExperimentPage::pickingUpChangesNothingOnScreen()
     const QString status = win->statusLabel->text();
 
     win.pickUp(4);
-    QCOMPARE(win->lever().selectedWeight, 4);
+    QCOMPARE(win->lever().selectedWeight(), 4);
     QCOMPARE(win->scene().cacheKey(), scene);
     QCOMPARE(win->statusLabel->text(), status);
     QCOMPARE(win->experimentPage->grab().toImage(), page);
@@ -224,7 +223,7 @@ void tst_ExperimentPage::clicksOutsideTheTargetsReachNoHandler()
     win.pickUp(3);
     const qint64 scene = win->scene().cacheKey();
     win.clickInGroup(at);
-    QCOMPARE(win->lever().selectedWeight, 3);
+    QCOMPARE(win->lever().selectedWeight(), 3);
     QCOMPARE(win->scene().cacheKey(), scene);
     verifyPage(win, Weights{});
 }
@@ -242,17 +241,17 @@ void tst_ExperimentPage::holeTargetTakesClicksInItsWholeSquare()
     ExperimentWindow win;
     win.pickUp(1);
     QTest::mouseClick(win.holeTarget(hole), Qt::LeftButton, {}, QPoint(0, 0));
-    QCOMPARE(weightAt(win->lever(), hole), 1);
+    QCOMPARE(win->lever().weightAt(hole), 1);
     // The lever has tilted and the target has moved with it.
     win.pickUp(2);
     QTest::mouseClick(win.holeTarget(hole), Qt::LeftButton, {}, QPoint(16, 16));
-    QCOMPARE(weightAt(win->lever(), hole), 2);
+    QCOMPARE(win->lever().weightAt(hole), 2);
     win.pickUp(4);
     QTest::mouseClick(win.holeTarget(hole), Qt::LeftButton, {}, QPoint(16, 0));
-    QCOMPARE(weightAt(win->lever(), hole), 4);
+    QCOMPARE(win->lever().weightAt(hole), 4);
     win.pickUp(3);
     QTest::mouseClick(win.holeTarget(hole), Qt::LeftButton, {}, QPoint(0, 16));
-    QCOMPARE(weightAt(win->lever(), hole), 3);
+    QCOMPARE(win->lever().weightAt(hole), 3);
 }
 
 void tst_ExperimentPage::holeTargetsAndHiddenImagesDrawNothing()
@@ -283,9 +282,9 @@ void tst_ExperimentPage::takingOffAnEmptyHoleStillRedraws()
     win.hang(2, Hole::P1);
     win.pickUp(4);
     const qint64 scene = win->scene().cacheKey();
-    win->takeOff(Hole::L3);
+    win->lever().takeOff(Hole::L3);
     QVERIFY(win->scene().cacheKey() != scene);
-    QCOMPARE(win->lever().selectedWeight, 4);
+    QCOMPARE(win->lever().selectedWeight(), 4);
     verifyPage(win, only({{Hole::P1, 2}}));
 }
 
@@ -293,23 +292,35 @@ void tst_ExperimentPage::evaluationForEveryArrangement()
 {
     ExperimentWindow win;
     LabWindow& f = win.form();
-    LeverState& s = f.lever();
+    LeverModel& lever = f.lever();
+    const LeverState& s = lever.state();
+    // Closed, the page keeps its scene bitmap for later; the rest is shown at once.
+    ExperimentWindow::click(f.titlePageButton);
     const QColor green(0, 128, 0);
     const QColor red(255, 0, 0);
     int failures = 0;
     QString first;
+    Weights hung{};
     for (int code = 0; code < 390625; ++code) {
         Weights w{};
         for (int i = 0, c = code; i < 8; ++i, c /= 5)
             w[i] = c % 5;
-        for (int i = 0; i < 8; ++i)
-            weightAt(s, kHoles[i]) = w[i];
-        s.armLabelNumber = 5;
-        f.evaluate();
+        // From one arrangement to the next by the pupil's actions on the holes
+        // that differ.
+        for (int i = 0; i < 8; ++i) {
+            if (w[i] == hung[i])
+                continue;
+            if (w[i] == 0) {
+                lever.takeOff(kHoles[i]);
+            } else {
+                lever.pickUp(w[i]);
+                lever.hang(kHoles[i]);
+            }
+        }
+        hung = w;
         const int balance = expectedBalance(w);
-        bool ok = int(s.balance) == balance && s.leftMoment == leftMoment(w) / 10.0 &&
-                  s.rightMoment == rightMoment(w) / 10.0 &&
-                  s.armLabelNumber == (w == Weights{} ? 0 : 5) &&
+        bool ok = win.weights() == w && int(s.balance) == balance &&
+                  s.leftMoment == leftMoment(w) / 10.0 && s.rightMoment == rightMoment(w) / 10.0 &&
                   f.statusLabel->text() == (balance == 0 ? kBalancedText : kUnbalancedText) &&
                   f.statusLabel->colour() == (balance == 0 ? green : red);
         for (int i = 0; i < 8 && ok; ++i)

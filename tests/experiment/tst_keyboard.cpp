@@ -157,13 +157,13 @@ void tst_keyboard::keys()
     KeyboardWindow w;
     w.press(keys);
     QCOMPARE(describe(w.weights()), describe(weights));
-    QCOMPARE(w->lever().selectedWeight, picked);
+    QCOMPARE(w->lever().selectedWeight(), picked);
     QCOMPARE(focusedName(), focus);
     // What the keys did is what clicks would have done.
     ExperimentWindow clicked;
     clicked.hangAll(weights);
-    QCOMPARE(w->lever().leftMoment, clicked->lever().leftMoment);
-    QCOMPARE(w->lever().balance, clicked->lever().balance);
+    QCOMPARE(w->lever().state().leftMoment, clicked->lever().state().leftMoment);
+    QCOMPARE(w->lever().state().balance, clicked->lever().state().balance);
     QCOMPARE(w->statusLabel->text(), clicked->statusLabel->text());
     QCOMPARE(w->scene(), clicked->scene());
     for (Hole h : kAllHoles) {
@@ -183,7 +183,7 @@ void tst_keyboard::mouseAndKeysTogether()
     w.press("Tab Tab Right Space");
     QCOMPARE(describe(w.weights()), describe(only({{Hole::L3, 4}})));
     w.press("Backtab Right Space");
-    QCOMPARE(w->lever().selectedWeight, 2);
+    QCOMPARE(w->lever().selectedWeight(), 2);
     w.clickHole(Hole::P1);
     QCOMPARE(describe(w.weights()), describe(only({{Hole::L3, 4}, {Hole::P1, 2}})));
     QCOMPARE(focusedName(), QStringLiteral("holeTargetL3"));

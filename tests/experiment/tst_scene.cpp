@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QSignalSpy>
 
 using namespace leverlab;
 using namespace leverlab::test;
@@ -195,7 +196,6 @@ void tst_Scene::emptyLever()
         if (left + 52 < scene.width())
             QCOMPARE(at(scene, left + 52, 422 + 38), kWhite);
     }
-    QCOMPARE(win->lever().armLabelNumber, 0);
 }
 
 void tst_Scene::leverAndStrings_data()
@@ -225,7 +225,7 @@ void tst_Scene::leverAndStrings()
     tick(win, arms);
     win.hangAll(weights);
     const int balance = expectedBalance(weights);
-    QCOMPARE(int(win->lever().balance), balance);
+    QCOMPARE(int(win->lever().state().balance), balance);
     const QImage& scene = win->scene();
     const QImage page = win->experimentPage->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint sceneOnPage = win->sceneSurface->mapTo(win->experimentPage, QPoint(0, 0));
@@ -252,7 +252,6 @@ void tst_Scene::leverAndStrings()
     }
     // Nothing else in the scene is black.
     QCOMPARE(countColour(scene, scene.rect(), kBlack), stringPixels);
-    QCOMPARE(win->lever().armLabelNumber, 0);
 }
 
 void tst_Scene::armOfEachHole_data()
@@ -287,7 +286,6 @@ void tst_Scene::armOfEachHole()
         QVERIFY2(at(scene, 320, y) == kSilver, qPrintable(QString::number(y)));
     QVERIFY(at(scene, 320, 104) != kSilver);
     verifyLabel(scene, QStringLiteral("L1"), a.label);
-    QCOMPARE(win->lever().armLabelNumber, 0);
 }
 
 void tst_Scene::threeNewtonsAtL2WithArms()
@@ -295,7 +293,7 @@ void tst_Scene::threeNewtonsAtL2WithArms()
     ExperimentWindow win;
     tick(win, true);
     win.hang(3, Hole::L2);
-    QCOMPARE(int(win->lever().balance), 1);
+    QCOMPARE(int(win->lever().state().balance), 1);
     const QImage& scene = win->scene();
     for (int y = 143; y <= 163; ++y)
         QCOMPARE(at(scene, 200, y), kBlack);
@@ -356,7 +354,6 @@ void tst_Scene::labelsNumberTheDrawnArms()
             return;
     }
     QCOMPARE(arms, int(std::count_if(weights.begin(), weights.end(), [](int w) { return w; })));
-    QCOMPARE(win->lever().armLabelNumber, 0);
 }
 
 void tst_Scene::checkBoxRedrawsOnly_data()
@@ -379,31 +376,24 @@ void tst_Scene::checkBoxRedrawsOnly()
             ExperimentWindow::click(win->armsCheckBox);
         }
     };
+    // The box only redraws: the lever is neither changed nor evaluated, the
+    // status and the holes stay, and each drawing numbers its arms afresh.
+    QSignalSpy changes(&win->lever(), &LeverModel::changed);
     const QImage plain = win->scene().copy();
-    // A weight put into the state without an evaluation: the box only redraws,
-    // so the string shows at the old tilt and the status stays.
-    weightAt(win->lever(), Hole::P4) = 4;
     toggle();
     QVERIFY(win->armsCheckBox->isChecked());
-    QCOMPARE(int(win->lever().balance), 1);
-    QCOMPARE(win->statusLabel->text(), QStringLiteral("Рычаг не уравновешен"));
-    QCOMPARE(win->holeTarget(Hole::P4)->y(), 90);
-    const QImage& scene = win->scene();
-    QCOMPARE(at(scene, 560, 83), kBlack);
-    QCOMPARE(at(scene, 560, 103), kBlack);
-    QCOMPARE(at(scene, 320, 10), kSilver);
-    QCOMPARE(at(scene, 250, 60), kBlue);
-    QCOMPARE(at(scene, 450, 20), kGreen);
-    verifyLabel(scene, QStringLiteral("L2"), QPoint(564, 10));
-
-    weightAt(win->lever(), Hole::P4) = 0;
+    QCOMPARE(at(win->scene(), 320, 10), kSilver);
+    verifyLabel(win->scene(), QStringLiteral("L1"), QPoint(179, 50));
     toggle();
     QVERIFY(!win->armsCheckBox->isChecked());
     QCOMPARE(win->scene(), plain);
     toggle();
     QCOMPARE(at(win->scene(), 320, 10), kSilver);
     verifyLabel(win->scene(), QStringLiteral("L1"), QPoint(179, 50));
-    QCOMPARE(win->lever().armLabelNumber, 0);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(int(win->lever().state().balance), 1);
+    QCOMPARE(win->statusLabel->text(), QStringLiteral("Рычаг не уравновешен"));
+    QCOMPARE(win->holeTarget(Hole::L2)->y(), 150);
 }
 
 QTEST_MAIN(tst_Scene)

@@ -515,7 +515,7 @@ void tst_table::verdictStaysUntilCheckedAgain()
     QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Верно!"));
 
     QTest::mouseClick(m_form->hangingWeight(Hole::L3), Qt::LeftButton);
-    QCOMPARE(m_form->lever().leftMoment, 0.0);
+    QCOMPARE(m_form->lever().state().leftMoment, 0.0);
     QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Верно!"));
     QCOMPARE(m_form->row1Verdict->colour(), kGreen);
 
@@ -650,8 +650,6 @@ void tst_table::reset()
     QVERIFY(type(typing("9")));
     f.armsCheckBox->setChecked(true);
     QTest::mouseClick(f.stockWeight(3), Qt::LeftButton);
-    const QImage picked = f.pickedWeightPicture->picture();
-    f.lever().armLabelNumber = 5;
 
     QTest::mouseClick(f.resetButton, Qt::LeftButton);
 
@@ -664,24 +662,24 @@ void tst_table::reset()
     QVERIFY(f.row1Verdict->text().isEmpty());
     QVERIFY(f.row2Verdict->text().isEmpty());
     QCOMPARE(f.row1Verdict->colour(), kRed);
-    QCOMPARE(f.lever().armLabelNumber, 0);
     for (PictureBox* w : f.hangingWeights)
         QVERIFY(!w->isVisible());
-    QVERIFY(allHolesEmpty(f.lever()));
-    QCOMPARE(f.lever().leftMoment, 0.0);
-    QCOMPARE(f.lever().rightMoment, 0.0);
-    QCOMPARE(f.lever().balance, Balance::Level);
+    QVERIFY(allHolesEmpty(f.lever().state()));
+    QCOMPARE(f.lever().state().leftMoment, 0.0);
+    QCOMPARE(f.lever().state().rightMoment, 0.0);
+    QCOMPARE(f.lever().state().balance, Balance::Level);
     QCOMPARE(f.statusLabel->text(), QStringLiteral("Рычаг находится в равновесии"));
     QVERIFY(f.armsCheckBox->isChecked());
     QCOMPARE(f.experimentPage->width(), 1225);
-    QCOMPARE(f.lever().selectedWeight, 3);
-    QCOMPARE(f.pickedWeightPicture->picture(), picked);
+    QCOMPARE(f.lever().selectedWeight(), 3);
+    QVERIFY(f.stockWeight(3)->isChecked());
 
     // The weight picked up before the reset is hung by the next hole click,
     // and the next verdict shows in its own colour.
     QTest::mouseClick(f.holeTarget(Hole::P1), Qt::LeftButton);
-    QCOMPARE(weightAt(f.lever(), Hole::P1), 3);
+    QCOMPARE(f.lever().weightAt(Hole::P1), 3);
     QVERIFY(f.hangingWeight(Hole::P1)->isVisible());
+    QCOMPARE(f.hangingWeight(Hole::P1)->picture(), f.stockWeight(3)->picture());
     QVERIFY(fillRow(1, {"0", "0", "3", "0,1", "0,3", "0,3"}));
     QTest::mouseClick(f.checkRow1Button, Qt::LeftButton);
     QCOMPARE(f.row1Verdict->text(), QStringLiteral("Неверно!"));
@@ -697,8 +695,8 @@ void tst_table::reset()
     // A reset of an empty lever and table ends in the same state.
     QTest::mouseClick(f.resetButton, Qt::LeftButton);
     QTest::mouseClick(f.resetButton, Qt::LeftButton);
-    QVERIFY(allHolesEmpty(f.lever()));
-    QCOMPARE(f.lever().balance, Balance::Level);
+    QVERIFY(allHolesEmpty(f.lever().state()));
+    QCOMPARE(f.lever().state().balance, Balance::Level);
     QVERIFY(f.row1Verdict->text().isEmpty());
 }
 

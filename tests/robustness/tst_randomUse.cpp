@@ -917,16 +917,16 @@ bool tst_randomUse::verify()
 {
     LabWindow& f = *m_form;
     const Model& m = m_model;
-    const LeverState& s = f.lever();
+    const LeverState& s = f.lever().state();
 
     std::array<int, 8> weights{};
     for (int i = 0; i < 8; ++i)
         weights[i] = weightAt(s, kAllHoles[i]);
     REQUIRE(weights == m.weights);
     REQUIRE(s.selectedWeight == m.picked);
-    if (m.picked != 0)
-        REQUIRE(f.pickedWeightPicture->picture() == stock(m.picked)->picture());
-    REQUIRE(s.armLabelNumber == 0);
+    // The stock weight picked up says so, and none other.
+    for (int n = 1; n <= 4; ++n)
+        REQUIRE(stock(n)->isChecked() == (n == m.picked));
 
     const int balance = m.balance();
     REQUIRE(int(s.balance) == balance);

@@ -347,12 +347,12 @@ void tst_accessibility::pressActions()
     }));
     accessible(w.form.holeTarget(Hole::L2))->actionInterface()->doAction(press);
     QVERIFY(!accessible(w.form.stockWeight(3))->state().checked);
-    QCOMPARE(weightAt(w.form.lever(), Hole::L2), 3);
+    QCOMPARE(w.form.lever().weightAt(Hole::L2), 3);
     QVERIFY(w.form.hangingWeight(Hole::L2)->isVisible());
     QVERIFY(actions(w.form.hangingWeight(Hole::L2)).contains(press));
 
     accessible(w.form.hangingWeight(Hole::L2))->actionInterface()->doAction(press);
-    QCOMPARE(weightAt(w.form.lever(), Hole::L2), 0);
+    QCOMPARE(w.form.lever().weightAt(Hole::L2), 0);
     QVERIFY(!w.form.hangingWeight(Hole::L2)->isVisible());
     accessible(w.form.hangingWeight(Hole::L2))
         ->actionInterface()

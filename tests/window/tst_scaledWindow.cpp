@@ -152,11 +152,11 @@ private Q_SLOTS:
             // clicked where it stands.
             clickOn(m_form.get(), m_form->stockWeights[1]);
             clickOn(m_form.get(), m_form->holeTarget(Hole::L3));
-            QCOMPARE(weightAt(m_form->lever(), Hole::L3), 2);
+            QCOMPARE(m_form->lever().weightAt(Hole::L3), 2);
             QVERIFY(m_form->hangingWeight(Hole::L3)->isVisible());
             clickOn(m_form.get(), m_form->stockWeights[2]);
             clickOn(m_form.get(), m_form->holeTarget(Hole::P2));
-            QCOMPARE(weightAt(m_form->lever(), Hole::P2), 3);
+            QCOMPARE(m_form->lever().weightAt(Hole::P2), 3);
             const QRect cell =
                 m_form->resultsGrid->visualRect(m_form->resultsGrid->model()->index(2, 3));
             clickAt(m_form.get(),

@@ -75,6 +75,16 @@ using LayoutTable = std::span<const ControlSpec>;
 // positions count from inside its border; byName still names the panel.
 QHash<QString, QWidget*> buildLayout(QWidget* window, std::initializer_list<LayoutTable> tables);
 
+// The control of the layout named `name`, of kind T; a layout without it is a
+// fault of the program, which stops.
+template <class T> T* layoutControl(const QHash<QString, QWidget*>& controls, const QString& name)
+{
+    T* control = qobject_cast<T*>(controls.value(name));
+    if (!control)
+        qFatal("the layout has no control %s of the kind asked for", qPrintable(name));
+    return control;
+}
+
 // The control that Tab (forward) or Shift+Tab reaches from `from` (nullptr:
 // from the window itself) in the window's tab order, passing over controls
 // that take no focus from Tab, are passed over by Tab (below), are hidden or

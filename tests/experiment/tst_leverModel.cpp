@@ -3,6 +3,7 @@
 #include "core/lever/evaluation.h"
 #include "pages/leverModel.h"
 #include "tests/experiment/experimentWindow.h"
+#include "tests/support/windowControls.h"
 
 #include <QSignalSpy>
 
@@ -187,13 +188,13 @@ void tst_LeverModel::resetButtonEmptiesTheLeverInOneChange()
     const Weights full{1, 2, 3, 4, 4, 3, 2, 1};
     win.hangAll(full);
     win.pickUp(2);
-    QSignalSpy changes(&win->lever(), &LeverModel::changed);
-    ExperimentWindow::click(win->resetButton);
+    QSignalSpy changes(&win->experiment().lever(), &LeverModel::changed);
+    ExperimentWindow::click(named::resetButton(*win));
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.first().first().value<Changes>(), Changes(Change::Weights));
     QCOMPARE(win.weights(), Weights{});
-    QCOMPARE(win->lever().selectedWeight(), 2);
-    QCOMPARE(win->statusLabel->text(), QStringLiteral("Рычаг находится в равновесии"));
+    QCOMPARE(win->experiment().lever().selectedWeight(), 2);
+    QCOMPARE(named::statusLabel(*win)->text(), QStringLiteral("Рычаг находится в равновесии"));
     for (Hole h : kHoles)
         QVERIFY(!win.hangingWeight(h)->isVisible());
 }

@@ -1,12 +1,12 @@
-// The results table: its fixed texts, the key filter, the reset command and the
-// check of a row.
-#include "window/labWindow.h"
+#include "pages/resultsGroup.h"
 
 #include "core/answer/keyFilter.h"
 #include "core/answer/rowVerdict.h"
+#include "pages/leverModel.h"
 #include "ui/accessibility.h"
 #include "ui/announcer.h"
 #include "ui/application.h"
+#include "ui/layout.h"
 #include "ui/messageBoxes.h"
 #include "ui/textGrid.h"
 #include "ui/widgets.h"
@@ -44,47 +44,59 @@ void describeCells(TextGrid& grid)
 
 } // namespace
 
-void LabWindow::connectResultsHandlers()
+ResultsGroup::ResultsGroup(const QHash<QString, QWidget*>& controls, LeverModel& lever,
+                           Announcer& announcer, MessageBoxes& boxes, char32_t decimalSeparator,
+                           QObject* parent)
+    : QObject(parent), m_lever(lever), m_announcer(announcer), m_boxes(boxes),
+      m_decimalSeparator(decimalSeparator),
+      m_grid(layoutControl<TextGrid>(controls, QStringLiteral("resultsGrid"))),
+      m_checkRow1Button(layoutControl<QPushButton>(controls, QStringLiteral("checkRow1Button"))),
+      m_checkRow2Button(layoutControl<QPushButton>(controls, QStringLiteral("checkRow2Button"))),
+      m_resetButton(layoutControl<QPushButton>(controls, QStringLiteral("resetButton"))),
+      m_row1Verdict(layoutControl<TextLabel>(controls, QStringLiteral("row1Verdict"))),
+      m_row2Verdict(layoutControl<TextLabel>(controls, QStringLiteral("row2Verdict")))
 {
     // The checks end in the error box for a cell that is no number; the error
     // is caught at the handler's edge, before it reaches Qt's widget code.
-    connect(checkRow1Button, &QPushButton::clicked, this,
+    connect(m_checkRow1Button, &QPushButton::clicked, this,
             [this] { runHandler([this] { checkRow(1); }); });
-    connect(checkRow2Button, &QPushButton::clicked, this,
+    connect(m_checkRow2Button, &QPushButton::clicked, this,
             [this] { runHandler([this] { checkRow(2); }); });
-    connect(resetButton, &QPushButton::clicked, this, [this] { runHandler([this] { reset(); }); });
+    connect(m_resetButton, &QPushButton::clicked, this,
+            [this] { runHandler([this] { reset(); }); });
     // Every key typed into a cell passes the table's key filter.
-    resultsGrid->setOnKeyPress([](char32_t& key) { key = filterKey(key); });
+    m_grid->setOnKeyPress([](char32_t& key) { key = filterKey(key); });
+    setupTable();
 }
 
-void LabWindow::setupTable()
+void ResultsGroup::setupTable()
 {
-    resultsGrid->setCell(0, 0, QStringLiteral("N опыта"));
-    resultsGrid->setCell(0, 1, QStringLiteral("1"));
-    resultsGrid->setCell(0, 2, QStringLiteral("2"));
-    resultsGrid->setCell(1, 0, QStringLiteral("F1, H"));
-    resultsGrid->setCell(2, 0, QStringLiteral("L1, м"));
-    resultsGrid->setCell(3, 0, QStringLiteral("F2, H"));
-    resultsGrid->setCell(4, 0, QStringLiteral("L2, м"));
-    resultsGrid->setCell(5, 0, QStringLiteral("M1, Н*м"));
-    resultsGrid->setCell(6, 0, QStringLiteral("M2, Н*м"));
-    describeCells(*resultsGrid);
-    row1Verdict->setText(QString());
-    row2Verdict->setText(QString());
+    m_grid->setCell(0, 0, QStringLiteral("N опыта"));
+    m_grid->setCell(0, 1, QStringLiteral("1"));
+    m_grid->setCell(0, 2, QStringLiteral("2"));
+    m_grid->setCell(1, 0, QStringLiteral("F1, H"));
+    m_grid->setCell(2, 0, QStringLiteral("L1, м"));
+    m_grid->setCell(3, 0, QStringLiteral("F2, H"));
+    m_grid->setCell(4, 0, QStringLiteral("L2, м"));
+    m_grid->setCell(5, 0, QStringLiteral("M1, Н*м"));
+    m_grid->setCell(6, 0, QStringLiteral("M2, Н*м"));
+    describeCells(*m_grid);
+    m_row1Verdict->setText(QString());
+    m_row2Verdict->setText(QString());
 }
 
 // A cell that is no number, or a value beyond the doubles, ends the check with
 // an error for the application's error box; the verdict is then left as it was.
-void LabWindow::checkRow(int row)
+void ResultsGroup::checkRow(int row)
 {
-    TextLabel* const verdict = row == 1 ? row1Verdict : row2Verdict;
-    QPushButton* const button = row == 1 ? checkRow1Button : checkRow2Button;
+    TextLabel* const verdict = row == 1 ? m_row1Verdict : m_row2Verdict;
+    QPushButton* const button = row == 1 ? m_checkRow1Button : m_checkRow2Button;
     std::array<std::string, 6> cells;
     for (int col = 1; col <= 6; ++col)
-        cells[col - 1] = resultsGrid->cell(col, row).toStdString();
-    switch (leverlab::checkRow(cells, m_lever.state().leftMoment, m_services.decimalSeparator)) {
+        cells[col - 1] = m_grid->cell(col, row).toStdString();
+    switch (leverlab::checkRow(cells, m_lever.state().leftMoment, m_decimalSeparator)) {
     case Verdict::Incomplete:
-        m_services.boxes->showMessage(QStringLiteral("Заполните все поля!"));
+        m_boxes.showMessage(QStringLiteral("Заполните все поля!"));
         break;
     case Verdict::Correct:
         verdict->setText(QStringLiteral("Верно!"));
@@ -99,19 +111,19 @@ void LabWindow::checkRow(int row)
     // reader speaks it without the focus moving to the verdict.
     if (!verdict->text().isEmpty()) {
         updateAccessibleName(button, button->text() + QStringLiteral(". ") + verdict->text());
-        announcer->announce(verdict->text());
+        m_announcer.announce(verdict->text());
     }
 }
 
-void LabWindow::reset()
+void ResultsGroup::reset()
 {
     for (int row = 1; row <= 2; ++row)
         for (int col = 1; col <= 6; ++col)
-            resultsGrid->setCell(col, row, QString());
-    row1Verdict->setText(QString());
-    row2Verdict->setText(QString());
-    updateAccessibleName(checkRow1Button, QString());
-    updateAccessibleName(checkRow2Button, QString());
+            m_grid->setCell(col, row, QString());
+    m_row1Verdict->setText(QString());
+    m_row2Verdict->setText(QString());
+    updateAccessibleName(m_checkRow1Button, QString());
+    updateAccessibleName(m_checkRow2Button, QString());
     // Every weight taken off at once: the lever is evaluated and drawn once.
     m_lever.clear();
 }

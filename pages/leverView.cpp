@@ -1,18 +1,18 @@
-// The lever on the experiment page: picking weights up, hanging them and taking
-// them off, the equilibrium evaluation and the scene.
-#include "window/labWindow.h"
+#include "pages/leverView.h"
 
-#include "core/lever/evaluation.h"
+#include "pages/layoutTables.h"
 #include "pages/scene.h"
 #include "ui/accessibility.h"
 #include "ui/announcer.h"
 #include "ui/focusRing.h"
 #include "ui/keyboardRow.h"
+#include "ui/layout.h"
 #include "ui/weightDrag.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QScopeGuard>
 
@@ -21,24 +21,6 @@
 namespace leverlab {
 
 namespace {
-
-constexpr int kLevelTargetTop = 130; // [px] in sceneGroup
-constexpr int kHangingBelowTarget = 22;
-
-// Top of the hole target of hole h for the lever state: hole k of the side that
-// is down lies 10 k px lower than on the level lever, of the other side higher.
-int targetTop(Hole h, Balance balance)
-{
-    if (balance == Balance::Level)
-        return kLevelTargetTop;
-    const bool down = isLeft(h) == (balance == Balance::LeftDown);
-    const int shift = 10 * holeNumber(h);
-    return kLevelTargetTop + (down ? shift : -shift);
-}
-
-// The holes in their order on the screen, left to right: the keyboard's order.
-constexpr std::array<Hole, 8> kHolesOnScreen = {Hole::L4, Hole::L3, Hole::L2, Hole::L1,
-                                                Hole::P1, Hole::P2, Hole::P3, Hole::P4};
 
 // What the status text says of the balance.
 QString statusText(Balance balance)
@@ -67,8 +49,33 @@ void describeHole(PictureBox* target, PictureBox* hanging, Hole h, int weight,
 
 } // namespace
 
-void LabWindow::connectExperimentHandlers()
+LeverView::LeverView(const QHash<QString, QWidget*>& controls, LeverModel& lever,
+                     Announcer& announcer, QObject* parent)
+    : QObject(parent), m_lever(lever), m_announcer(announcer),
+      m_sceneGroup(layoutControl<QGroupBox>(controls, QStringLiteral("sceneGroup"))),
+      m_sceneSurface(layoutControl<PictureBox>(controls, QStringLiteral("sceneSurface"))),
+      m_statusLabel(layoutControl<TextLabel>(controls, QStringLiteral("statusLabel"))),
+      m_armsCheckBox(layoutControl<QCheckBox>(controls, QStringLiteral("armsCheckBox"))),
+      m_levelLeverPicture(layoutControl<PictureBox>(controls, QStringLiteral("levelLeverPicture"))),
+      m_leftDownLeverPicture(
+          layoutControl<PictureBox>(controls, QStringLiteral("leftDownLeverPicture"))),
+      m_rightDownLeverPicture(
+          layoutControl<PictureBox>(controls, QStringLiteral("rightDownLeverPicture"))),
+      m_shadowPicture(layoutControl<PictureBox>(controls, QStringLiteral("shadowPicture")))
 {
+    // The families are named by what each one holds: stockWeight1 to 4,
+    // holeTargetL1 to P4, hangingWeightL1 to P4.
+    for (int newtons = 1; newtons <= 4; ++newtons)
+        m_stockWeights[newtons - 1] =
+            layoutControl<PictureBox>(controls, QStringLiteral("stockWeight%1").arg(newtons));
+    for (Hole h : kAllHoles) {
+        const auto i = static_cast<std::size_t>(h);
+        m_holeTargets[i] =
+            layoutControl<PictureBox>(controls, QStringLiteral("holeTarget") + holeName(h));
+        m_hangingWeights[i] =
+            layoutControl<PictureBox>(controls, QStringLiteral("hangingWeight") + holeName(h));
+    }
+
     for (int newtons = 1; newtons <= 4; ++newtons)
         connect(stockWeight(newtons), &PictureBox::clicked, &m_lever,
                 [this, newtons] { m_lever.pickUp(newtons); });
@@ -77,23 +84,22 @@ void LabWindow::connectExperimentHandlers()
     for (Hole h : kAllHoles)
         connect(hangingWeight(h), &PictureBox::clicked, &m_lever,
                 [this, h] { m_lever.takeOff(h); });
-    connect(&m_lever, &LeverModel::changed, this, &LabWindow::showLever);
-
+    connect(&m_lever, &LeverModel::changed, this, &LeverView::showLever);
     // Raised whenever the box is ticked or cleared, by mouse or keyboard.
-    connect(armsCheckBox, &QCheckBox::toggled, this, &LabWindow::drawScene);
+    connect(m_armsCheckBox, &QCheckBox::toggled, this, &LeverView::drawScene);
     connectKeyboardRows();
-    connectWeightDrag();
+
+    m_weightDrag = new WeightDrag({m_stockWeights.begin(), m_stockWeights.end()},
+                                  {m_holeTargets.begin(), m_holeTargets.end()},
+                                  {m_hangingWeights.begin(), m_hangingWeights.end()}, m_sceneGroup);
+    m_weightDrag->setObjectName(QStringLiteral("weightDrag"));
+    m_weightDrag->onDrop = [this](const WeightDrop& drop) { dropWeight(drop); };
+
+    // The first picture shows the lever as the model starts it: empty, level.
+    showLever(LeverModel::Change::Selection | LeverModel::Change::Weights);
 }
 
-void LabWindow::connectWeightDrag()
-{
-    weightDrag = new WeightDrag({stockWeights.begin(), stockWeights.end()},
-                                {holeTargets.begin(), holeTargets.end()},
-                                {hangingWeights.begin(), hangingWeights.end()}, sceneGroup);
-    weightDrag->onDrop = [this](const WeightDrop& drop) { dropWeight(drop); };
-}
-
-void LabWindow::dropWeight(const WeightDrop& drop)
+void LeverView::dropWeight(const WeightDrop& drop)
 {
     // A drop does what the clicks would: a weight let go over a hole is picked
     // up and hung there (off its own hole first), one let go off the lever is
@@ -115,42 +121,43 @@ void LabWindow::dropWeight(const WeightDrop& drop)
         m_lever.hang(*to);
     }
     const PictureBox* changed = holeTarget(to ? *to : *from);
-    announcer->announce(changed->hasFocus() ? changed->accessibleName()
-                                            : changed->accessibleName() + QStringLiteral(". ") +
-                                                  statusText(m_lever.state().balance));
+    m_announcer.announce(changed->hasFocus() ? changed->accessibleName()
+                                             : changed->accessibleName() + QStringLiteral(". ") +
+                                                   statusText(m_lever.state().balance));
 }
 
-void LabWindow::connectKeyboardRows()
+void LeverView::connectKeyboardRows()
 {
-    for (PictureBox* w : stockWeights)
+    for (PictureBox* w : m_stockWeights)
         w->setCheckable(true);
-    stockWeightRow = new KeyboardRow({stockWeights.begin(), stockWeights.end()}, this);
-    stockWeightRow->onKey = [this](int i, const QKeyEvent& key) {
+    m_stockWeightRow = new KeyboardRow({m_stockWeights.begin(), m_stockWeights.end()}, this);
+    m_stockWeightRow->setObjectName(QStringLiteral("stockWeightRow"));
+    m_stockWeightRow->onKey = [this](int i, const QKeyEvent& key) {
         return stockWeightKey(i + 1, key);
     };
     std::vector<QWidget*> holes;
     for (Hole h : kHolesOnScreen)
         holes.push_back(holeTarget(h));
-    holeRow = new KeyboardRow(std::move(holes), this);
-    holeRow->onKey = [this](int i, const QKeyEvent& key) {
+    m_holeRow = new KeyboardRow(std::move(holes), this);
+    m_holeRow->setObjectName(QStringLiteral("holeRow"));
+    m_holeRow->onKey = [this](int i, const QKeyEvent& key) {
         return holeKey(kHolesOnScreen[static_cast<std::size_t>(i)], key);
     };
 
-    focusRing = new FocusRing(sceneGroup);
-    focusRing->setObjectName(QStringLiteral("focusRing"));
-    announcer = new Announcer(this);
+    m_focusRing = new FocusRing(m_sceneGroup);
+    m_focusRing->setObjectName(QStringLiteral("focusRing"));
     qApp->installEventFilter(this);
     // Assistive technology that gives a member the focus stands in for the
     // keyboard: the ring shows where it put the focus, as after a key.
-    for (KeyboardRow* row : {stockWeightRow, holeRow})
+    for (KeyboardRow* row : {m_stockWeightRow, m_holeRow})
         connect(row, &KeyboardRow::grabbed, this, [this] {
             m_keyboardInUse = true;
             updateFocusRing();
         });
-    connect(qApp, &QApplication::focusChanged, this, &LabWindow::updateFocusRing);
+    connect(qApp, &QApplication::focusChanged, this, &LeverView::updateFocusRing);
 }
 
-bool LabWindow::stockWeightKey(int newtons, const QKeyEvent& key)
+bool LeverView::stockWeightKey(int newtons, const QKeyEvent& key)
 {
     switch (key.key()) {
     case Qt::Key_Space:
@@ -158,7 +165,7 @@ bool LabWindow::stockWeightKey(int newtons, const QKeyEvent& key)
     case Qt::Key_Enter:
         // Picked up as by a click, and on to the holes, where it is hung.
         m_lever.pickUp(newtons);
-        holeRow->focusMember(holeRow->current());
+        m_holeRow->focusMember(m_holeRow->current());
         return true;
     case Qt::Key_Escape:
         m_lever.putBack();
@@ -168,14 +175,14 @@ bool LabWindow::stockWeightKey(int newtons, const QKeyEvent& key)
     }
 }
 
-bool LabWindow::holeKey(Hole hole, const QKeyEvent& key)
+bool LeverView::holeKey(Hole hole, const QKeyEvent& key)
 {
     // A change of the lever at the hole is said at once: what hangs there now
     // and the lever's status, as the hole's name tells it.
     const std::int32_t before = m_lever.weightAt(hole);
     const auto told = qScopeGuard([this, hole, before] {
         if (m_lever.weightAt(hole) != before)
-            announcer->announce(holeTarget(hole)->accessibleName());
+            m_announcer.announce(holeTarget(hole)->accessibleName());
     });
     switch (key.key()) {
     case Qt::Key_Space:
@@ -205,7 +212,7 @@ bool LabWindow::holeKey(Hole hole, const QKeyEvent& key)
     }
 }
 
-bool LabWindow::eventFilter(QObject* watched, QEvent* e)
+bool LeverView::eventFilter(QObject* watched, QEvent* e)
 {
     switch (e->type()) {
     case QEvent::KeyPress:
@@ -222,18 +229,18 @@ bool LabWindow::eventFilter(QObject* watched, QEvent* e)
     default:
         break;
     }
-    return QWidget::eventFilter(watched, e);
+    return QObject::eventFilter(watched, e);
 }
 
-void LabWindow::updateFocusRing()
+void LeverView::updateFocusRing()
 {
     // Around the stock weight or the hole (with the weight hanging there) that
     // the keyboard has given the focus; nowhere after a click.
     QWidget* const focused = QApplication::focusWidget();
     QRect area;
     if (m_keyboardInUse && focused && focused->isVisible()) {
-        const int hole = holeRow->indexOf(focused);
-        if (stockWeightRow->indexOf(focused) >= 0) {
+        const int hole = m_holeRow->indexOf(focused);
+        if (m_stockWeightRow->indexOf(focused) >= 0) {
             area = focused->geometry();
         } else if (hole >= 0) {
             const Hole h = kHolesOnScreen[static_cast<std::size_t>(hole)];
@@ -242,29 +249,29 @@ void LabWindow::updateFocusRing()
                 area |= hangingWeight(h)->geometry();
         }
     }
-    focusRing->surround(area);
+    m_focusRing->surround(area);
 }
 
-void LabWindow::showLever(LeverModel::Changes what)
+void LeverView::showLever(LeverModel::Changes what)
 {
     if (what & LeverModel::Change::Selection)
         showPickedWeight();
     if (what & LeverModel::Change::Weights) {
         showHangingWeights();
-        showEvaluation();
+        showBalance();
         drawScene();
     }
 }
 
-void LabWindow::showPickedWeight()
+void LeverView::showPickedWeight()
 {
     // The picked-up stock weight says so to screen readers; the screen shows
     // nothing of it.
-    for (PictureBox* w : stockWeights)
+    for (PictureBox* w : m_stockWeights)
         w->setChecked(w->tag() == m_lever.selectedWeight());
 }
 
-void LabWindow::showHangingWeights()
+void LeverView::showHangingWeights()
 {
     // A hanging weight shows a copy of the stock weight's picture.
     for (Hole h : kAllHoles) {
@@ -282,33 +289,41 @@ void LabWindow::showHangingWeights()
     }
 }
 
-void LabWindow::showEvaluation()
+void LeverView::showBalance()
 {
+    // The status text, and the holes and hanging weights at the lever's tilt.
     const Balance balance = m_lever.state().balance;
-    statusLabel->setColour(toQColor(balance == Balance::Level ? Colour::Green : Colour::Red));
-    statusLabel->setText(statusText(balance));
+    m_statusLabel->setColour(toQColor(balance == Balance::Level ? Colour::Green : Colour::Red));
+    m_statusLabel->setText(statusText(balance));
     for (Hole h : kAllHoles) {
-        const int top = targetTop(h, balance);
+        const int top = holeTop(h, balance);
         holeTarget(h)->move(holeTarget(h)->x(), top);
-        hangingWeight(h)->move(hangingWeight(h)->x(), top + kHangingBelowTarget);
+        hangingWeight(h)->move(hangingWeight(h)->x(), top + kHangingBelowHole);
         describeHole(holeTarget(h), hangingWeight(h), h, m_lever.weightAt(h),
                      holeTarget(h)->hasFocus() ? statusText(balance) : QString());
     }
     updateFocusRing();
 }
 
-void LabWindow::drawScene()
+void LeverView::setShown(bool shown)
 {
-    updateAccessibleDescription(sceneSurface,
-                                describeScene(m_lever.state(), armsCheckBox->isChecked()));
-    // Closed, the page shows no scene: the start-up and the handlers on
-    // another page decode no lever and fill no bitmap for it.
-    m_sceneWaits = experimentPage->width() == 0;
+    m_shown = shown;
+    if (shown)
+        scene();
+}
+
+void LeverView::drawScene()
+{
+    updateAccessibleDescription(m_sceneSurface,
+                                describeScene(m_lever.state(), m_armsCheckBox->isChecked()));
+    // Hidden, the page shows no scene: the start-up and the actions on another
+    // page decode no lever and fill no bitmap for it.
+    m_sceneWaits = !m_shown;
     if (!m_sceneWaits)
         drawSceneBitmap();
 }
 
-const QImage& LabWindow::scene()
+const QImage& LeverView::scene()
 {
     if (m_sceneWaits) {
         m_sceneWaits = false;
@@ -317,22 +332,23 @@ const QImage& LabWindow::scene()
     return m_scene;
 }
 
-void LabWindow::drawSceneBitmap()
+void LeverView::drawSceneBitmap()
 {
     if (m_scene.isNull())
         m_scene = QImage(kSceneWidth, kSceneHeight, QImage::Format_RGB32);
     // The holders keep their pictures without black, made when first drawn: a
     // tilted lever is decoded only when the lever first tilts.
     const Balance balance = m_lever.state().balance;
-    const PictureBox* const lever = balance == Balance::LeftDown    ? leftDownLeverPicture
-                                    : balance == Balance::RightDown ? rightDownLeverPicture
-                                                                    : levelLeverPicture;
-    // sceneSurface lets go of the last scene first, so the bitmap is drawn over in
-    // place rather than copied; it shows the new one once the handler returns.
-    sceneSurface->setPicture(QImage());
-    renderScene(m_scene, m_lever.state(), armsCheckBox->isChecked(), lever->shownPicture(),
-                shadowPicture->shownPicture());
-    sceneSurface->setPicture(m_scene);
+    const PictureBox* const lever = balance == Balance::LeftDown    ? m_leftDownLeverPicture
+                                    : balance == Balance::RightDown ? m_rightDownLeverPicture
+                                                                    : m_levelLeverPicture;
+    // The scene surface lets go of the last scene first, so the bitmap is drawn
+    // over in place rather than copied; it shows the new one once the handler
+    // returns.
+    m_sceneSurface->setPicture(QImage());
+    renderScene(m_scene, m_lever.state(), m_armsCheckBox->isChecked(), lever->shownPicture(),
+                m_shadowPicture->shownPicture());
+    m_sceneSurface->setPicture(m_scene);
 }
 
 } // namespace leverlab

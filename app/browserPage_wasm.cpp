@@ -176,7 +176,7 @@ void showInPage(QWidget& window)
     fit();
     // Qt draws in the browser's next animation frame after the first paint.
     QTimer::singleShot(0, page, [] { pageFirstFrame(); });
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [] {
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [] {
         tellPage(QStringLiteral("closed"));
         pageClosed();
     });

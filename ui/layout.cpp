@@ -231,7 +231,7 @@ QWidget* nextTabStop(QWidget* window, QWidget* from, bool forward)
             return nullptr;
         if (w != window && w->window() == window && (w->focusPolicy() & Qt::TabFocus) &&
             !isPassedOverByTab(w) && w->isVisibleTo(window) && w->isEnabled() &&
-            !onCollapsedPage(w) && enclosingTabStop(window, w) == w)
+            enclosingTabStop(window, w) == w)
             return w;
     }
 }

@@ -358,16 +358,6 @@ void PagePanel::paintEvent(QPaintEvent*)
     frame(r.adjusted(2, 2, -2, -2), pal.color(QPalette::Light), pal.color(QPalette::Mid));
 }
 
-bool onCollapsedPage(const QWidget* w)
-{
-    for (const QWidget* p = w ? w->parentWidget() : nullptr; p && !p->isWindow();
-         p = p->parentWidget()) {
-        if (qobject_cast<const PagePanel*>(p) && p->width() == 0)
-            return true;
-    }
-    return false;
-}
-
 GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent)
 {
     setAttribute(Qt::WA_NoSystemBackground);

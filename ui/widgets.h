@@ -177,9 +177,6 @@ private:
     std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> m_focusPolicies;
 };
 
-// True when the control lies on a page whose panel is collapsed to width 0.
-bool onCollapsedPage(const QWidget* w);
-
 // A group box that draws its frame only: the page's background shows through.
 // A check box that takes a click anywhere in its rectangle, not only over its
 // box and caption, so that what a screen reader reports as its place is

@@ -1,5 +1,7 @@
 #include "app/browserPage.h"
 
+#include "core/window/windowScale.h"
+
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
 
@@ -21,9 +23,6 @@
 namespace leverlab {
 
 namespace {
-
-constexpr int kPageWidth = 1500; // [logical px] the client area the layout is drawn for
-constexpr int kPageHeight = 800;
 
 // What the page's script (index.html) is told: the caption for its title, the
 // first frame drawn, the window closed.
@@ -57,8 +56,8 @@ void tellPage(const QString& what)
 qreal canvasScale(const QScreen& screen)
 {
     const QRect canvas = screen.handle()->geometry();
-    return std::max(
-        0.05, std::min(canvas.width() / qreal(kPageWidth), canvas.height() / qreal(kPageHeight)));
+    return std::max(0.05, std::min(canvas.width() / qreal(kLayoutWidth),
+                                   canvas.height() / qreal(kLayoutHeight)));
 }
 
 void applyScale(QScreen& screen)
@@ -152,8 +151,8 @@ void showInPage(QWidget& window)
         applyScale(*screen);
         const QRect canvas = screen->handle()->geometry();
         page->setGeometry(
-            QRect(screen->geometry().topLeft(), QSize(std::max(kPageWidth, canvas.width()),
-                                                      std::max(kPageHeight, canvas.height()))));
+            QRect(screen->geometry().topLeft(), QSize(std::max(kLayoutWidth, canvas.width()),
+                                                      std::max(kLayoutHeight, canvas.height()))));
         // The backing store keeps its logical size through a change of scale;
         // it is made again at the new device-pixel ratio.
         if (QBackingStore* store = page->backingStore())

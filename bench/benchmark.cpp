@@ -273,8 +273,8 @@ void xorgStartupFigures(const std::filesystem::path& dir, const std::string& pro
         std::exit(2);
     }
     const ScreenSize start = display->primarySize();
-    if (!display->offers({kLabModeWidth, kLabModeHeight}) ||
-        (start.width == kLabModeWidth && start.height == kLabModeHeight)) {
+    if (!display->offers({kRunModeWidth, kRunModeHeight}) ||
+        (start.width == kRunModeWidth && start.height == kRunModeHeight)) {
         std::fprintf(stderr, "the display cannot be switched to the lab's mode from %dx%d\n",
                      start.width, start.height);
         std::exit(2);
@@ -291,7 +291,7 @@ void xorgStartupFigures(const std::filesystem::path& dir, const std::string& pro
         labInModeFirst;
     const auto measureSwitch = [&] {
         const long long t0 = monotonicNs();
-        display->request(makeDisplayModeRecord(kLabModeWidth, kLabModeHeight));
+        display->request(makeDisplayModeRecord(kRunModeWidth, kRunModeHeight));
         const long long t1 = monotonicNs();
         display->request(makeDisplayModeRecord(static_cast<std::uint16_t>(start.width),
                                                static_cast<std::uint16_t>(start.height)));
@@ -303,7 +303,7 @@ void xorgStartupFigures(const std::filesystem::path& dir, const std::string& pro
     // place (the server's work after it too) is the difference to a start
     // that switches.
     const auto measureInMode = [&] {
-        display->request(makeDisplayModeRecord(kLabModeWidth, kLabModeHeight));
+        display->request(makeDisplayModeRecord(kRunModeWidth, kRunModeHeight));
         const ChildRun r = runChild(program, {}, desktop.get());
         labInModeFirst.push_back(r.firstPaintMs);
         display->request(makeDisplayModeRecord(static_cast<std::uint16_t>(start.width),

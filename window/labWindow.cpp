@@ -64,7 +64,7 @@ LabWindow::LabWindow(const Services& services, QWidget* parent)
     const ScreenSize screen = m_services.display->primarySize();
     m_savedScreenWidth = static_cast<std::uint16_t>(screen.width);
     m_savedScreenHeight = static_cast<std::uint16_t>(screen.height);
-    requestDisplayMode(*m_services.display, kLabModeWidth, kLabModeHeight);
+    requestDisplayMode(*m_services.display, kRunModeWidth, kRunModeHeight);
 
     makePages();
 

@@ -23,10 +23,6 @@ class ExperimentPage;
 class MessageBoxes;
 class Page;
 
-// The display mode the lab runs in, requested at start-up.
-inline constexpr std::uint16_t kLabModeWidth = kRunModeWidth;
-inline constexpr std::uint16_t kLabModeHeight = kRunModeHeight;
-
 // The window's caption.
 QString windowCaption();
 

@@ -1,0 +1,35 @@
+#pragma once
+// How the program presents itself where it runs: on a desktop, the stand-ins
+// of the layout's fonts found while the window switches the display, the
+// system's message boxes and the show command the program was started with;
+// in a browser page, the embedded fonts, the window fitted into the page's
+// canvas and the page's boxes. A variant file per target (_desktop, _wasm).
+
+#include "ui/messageBoxes.h"
+
+#include <memory>
+
+class QWidget;
+
+namespace leverlab {
+
+class Application;
+class FontConfigurationRead;
+
+class Presentation
+{
+public:
+    // After the application object, before the display is read: the fonts
+    // and the look, and the boxes handed to the application.
+    Presentation(Application& app, FontConfigurationRead& fontConfiguration);
+    ~Presentation();
+
+    MessageBoxes& boxes() { return *m_boxes; }
+    // Shows the window for the first time.
+    void show(QWidget& window);
+
+private:
+    std::unique_ptr<MessageBoxes> m_boxes;
+};
+
+} // namespace leverlab

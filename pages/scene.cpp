@@ -1,5 +1,7 @@
 #include "pages/scene.h"
 
+#include "ui/colour.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -14,16 +16,7 @@ namespace leverlab {
 
 namespace {
 
-// Colours of the scene by their platform names.
-constexpr QRgb kWhite = qRgb(255, 255, 255);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
-constexpr QRgb kGreen = qRgb(0, 128, 0);
-constexpr QRgb kRed = qRgb(255, 0, 0);
-constexpr QRgb kBlue = qRgb(0, 0, 255);
-constexpr QRgb kNavy = qRgb(0, 0, 128);
-constexpr QRgb kMaroon = qRgb(128, 0, 0);
-constexpr QRgb kGray = qRgb(128, 128, 128);
-constexpr QRgb kSilver = qRgb(192, 192, 192);
+using namespace colours;
 
 struct Pt
 {

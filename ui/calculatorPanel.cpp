@@ -73,7 +73,7 @@ QFont arial(int pixelSize, bool bold = false)
 
 QColor frameColour()
 {
-    return QColor(128, 128, 128);
+    return QColor(colours::kGray);
 }
 
 } // namespace
@@ -107,12 +107,12 @@ void CalculatorDisplay::paintEvent(QPaintEvent*)
 
     const QRect text = rect().adjusted(kMargin + 2, 4, -kMargin - 2, -4);
     p.setFont(arial(kExpressionSize));
-    p.setPen(QColor(96, 96, 96));
+    p.setPen(QColor(colours::kDarkGray));
     p.drawText(text, Qt::AlignRight | Qt::AlignTop, m_expression);
 
     // A message in a smaller font than a number, so that either fits.
     p.setFont(arial(m_message ? kMessageSize : kNumberSize));
-    p.setPen(m_message ? toQColor(Colour::Red) : QColor(Qt::black));
+    p.setPen(m_message ? toQColor(Colour::Red) : QColor(colours::kBlack));
     p.drawText(text, Qt::AlignRight | Qt::AlignBottom, m_shown);
 }
 
@@ -266,7 +266,7 @@ void CalculatorPanel::showCalculator()
 void CalculatorPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(240, 240, 240));
+    p.fillRect(rect(), QColor(colours::kFace));
     const QRect title(0, 0, width(), kTitleHeight);
     p.fillRect(title, toQColor(Colour::ActiveCaption));
     p.setFont(arial(16, true));

@@ -12,13 +12,13 @@ QColor toQColor(Colour c)
     case Colour::WindowText:
         return QApplication::palette().color(QPalette::WindowText);
     case Colour::Green:
-        return QColor(0, 128, 0);
+        return QColor(colours::kGreen);
     case Colour::Red:
-        return QColor(255, 0, 0);
+        return QColor(colours::kRed);
     case Colour::Blue:
-        return QColor(0, 0, 255);
+        return QColor(colours::kBlue);
     case Colour::Navy:
-        return QColor(0, 0, 128);
+        return QColor(colours::kNavy);
     case Colour::ActiveCaption:
         return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
     }

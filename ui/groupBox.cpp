@@ -1,5 +1,7 @@
 #include "ui/groupBox.h"
 
+#include "ui/colour.h"
+
 #include <QColor>
 #include <QGroupBox>
 #include <QPainter>
@@ -16,7 +18,7 @@ void GroupBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(220, 220, 220), 1)); // the light line of a styled group box
+    p.setPen(QPen(QColor(colours::kLightLine), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
 }

@@ -29,22 +29,27 @@ QString statusText(Balance balance)
                                      : QStringLiteral("Рычаг не уравновешен");
 }
 
+// What a hole says of itself: what hangs there, and after it the lever's
+// status where one is given.
+QString holeText(Hole h, int weight, const QString& status)
+{
+    const QString told = status.isEmpty() ? QString() : QStringLiteral(". ") + status;
+    if (weight == 0)
+        return QStringLiteral("Отверстие %1, пусто").arg(holeName(h)) + told;
+    return QStringLiteral("Отверстие %1, висит гиря %2 Н").arg(holeName(h)).arg(weight) + told;
+}
+
 // Screen readers name a hole's target and its hanging weight after what hangs
 // there. The hole that has the focus also says the lever's status, so that
 // a change made there is heard without the focus moving.
 void describeHole(PictureBox* target, PictureBox* hanging, Hole h, int weight,
                   const QString& status)
 {
-    const QString hole = holeName(h);
-    const QString told = status.isEmpty() ? QString() : QStringLiteral(". ") + status;
-    if (weight == 0) {
-        updateAccessibleName(target, QStringLiteral("Отверстие %1, пусто").arg(hole) + told);
-        updateAccessibleName(hanging, QStringLiteral("Нет гири в отверстии %1").arg(hole));
-        return;
-    }
+    updateAccessibleName(target, holeText(h, weight, status));
     updateAccessibleName(
-        target, QStringLiteral("Отверстие %1, висит гиря %2 Н").arg(hole).arg(weight) + told);
-    updateAccessibleName(hanging, QStringLiteral("Гиря %1 Н в отверстии %2").arg(weight).arg(hole));
+        hanging, weight == 0
+                     ? QStringLiteral("Нет гири в отверстии %1").arg(holeName(h))
+                     : QStringLiteral("Гиря %1 Н в отверстии %2").arg(weight).arg(holeName(h)));
 }
 
 } // namespace
@@ -120,10 +125,9 @@ void LeverView::dropWeight(const WeightDrop& drop)
         m_lever.pickUp(drop.stock + 1);
         m_lever.hang(*to);
     }
-    const PictureBox* changed = holeTarget(to ? *to : *from);
-    m_announcer.announce(changed->hasFocus() ? changed->accessibleName()
-                                             : changed->accessibleName() + QStringLiteral(". ") +
-                                                   statusText(m_lever.state().balance));
+    const Hole changed = to ? *to : *from;
+    m_announcer.announce(
+        holeText(changed, m_lever.weightAt(changed), statusText(m_lever.state().balance)));
 }
 
 void LeverView::connectKeyboardRows()
@@ -182,7 +186,8 @@ bool LeverView::holeKey(Hole hole, const QKeyEvent& key)
     const std::int32_t before = m_lever.weightAt(hole);
     const auto told = qScopeGuard([this, hole, before] {
         if (m_lever.weightAt(hole) != before)
-            m_announcer.announce(holeTarget(hole)->accessibleName());
+            m_announcer.announce(
+                holeText(hole, m_lever.weightAt(hole), statusText(m_lever.state().balance)));
     });
     switch (key.key()) {
     case Qt::Key_Space:

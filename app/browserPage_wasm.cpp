@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <emscripten.h>
+#include <emscripten/val.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -180,6 +181,31 @@ void showInPage(QWidget& window)
         tellPage(QStringLiteral("closed"));
         pageClosed();
     });
+}
+
+QString pageLanguageParameter()
+{
+    using emscripten::val;
+    const val search = val::global("location")["search"];
+    const val lang =
+        val::global("URLSearchParams").new_(search).call<val>("get", std::string("lang"));
+    return lang.isString() ? QString::fromStdString(lang.as<std::string>()) : QString();
+}
+
+QStringList pageLanguages()
+{
+    using emscripten::val;
+    QStringList out;
+    const val navigator = val::global("navigator");
+    const val languages = navigator["languages"];
+    if (languages.isArray()) {
+        const int n = languages["length"].as<int>();
+        for (int i = 0; i < n; ++i)
+            out << QString::fromStdString(languages[i].as<std::string>());
+    } else if (navigator["language"].isString()) {
+        out << QString::fromStdString(navigator["language"].as<std::string>());
+    }
+    return out;
 }
 
 } // namespace leverlab

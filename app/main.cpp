@@ -12,6 +12,7 @@
 #include "platform/startupShow.h"
 #include "platform/terminationSignals.h"
 #include "ui/application.h"
+#include "ui/language.h"
 #include "ui/messageBoxes.h"
 #include "window/labWindow.h"
 
@@ -119,6 +120,29 @@ void bringToFront(QWidget& window, const std::string& token)
     window.activateWindow();
 }
 
+// The language asked for on the command line (in the browser: in the page's
+// address), else the first of the system's (the browser's) that the lab has,
+// else Russian. A code the lab does not have gives Russian, and on the
+// command line one line that names the languages there are.
+void chooseLanguage(const QString& asked)
+{
+#ifdef Q_OS_WASM
+    Q_UNUSED(asked);
+    const QString fromPage = pageLanguageParameter();
+    if (!fromPage.isEmpty()) {
+        setLanguage(fromPage);
+        return;
+    }
+    setLanguage(languageFor(pageLanguages()));
+#else
+    if (asked.isEmpty()) {
+        setLanguage(languageFor(QLocale::system().uiLanguages()));
+    } else if (!setLanguage(asked)) {
+        printError(unknownLanguageLine(asked, availableLanguages(), systemMessageLanguage()));
+    }
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,7 +154,8 @@ int main(int argc, char** argv)
     setProgramIdentity();
     // --help and --version answer without a display; a wrong argument ends the
     // program before anything is shown or switched.
-    if (const std::optional<int> exitStatus = answerCommandLine(argc, argv))
+    QString language;
+    if (const std::optional<int> exitStatus = answerCommandLine(argc, argv, language))
         return *exitStatus;
     // Started where there is no display at all: say so plainly instead of aborting.
     if (!displayReachable()) {
@@ -187,6 +212,7 @@ int main(int argc, char** argv)
     SystemMessageBoxes boxes;
 #endif
     app.setMessageBoxes(&boxes);
+    chooseLanguage(language);
 
     const Services services{display.get(), calculator.get(), &boxes, regionalDecimalSeparator()};
     auto form = std::make_unique<LabWindow>(services);

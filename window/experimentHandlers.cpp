@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScopeGuard>
 
@@ -46,16 +47,26 @@ constexpr std::array<Hole, 8> kHolesOnScreen = {Hole::L4, Hole::L3, Hole::L2, Ho
 void describeHole(PictureBox* target, PictureBox* hanging, Hole h, int weight,
                   const QString& status)
 {
-    const QString hole = holeName(h);
+    const QString hole = spokenHoleName(h);
     const QString told = status.isEmpty() ? QString() : QStringLiteral(". ") + status;
     if (weight == 0) {
-        updateAccessibleName(target, QStringLiteral("Отверстие %1, пусто").arg(hole) + told);
-        updateAccessibleName(hanging, QStringLiteral("Нет гири в отверстии %1").arg(hole));
+        updateAccessibleName(
+            target,
+            QCoreApplication::translate("Experiment", "Отверстие %1, пусто").arg(hole) + told);
+        updateAccessibleName(
+            hanging,
+            QCoreApplication::translate("Experiment", "Нет гири в отверстии %1").arg(hole));
         return;
     }
-    updateAccessibleName(
-        target, QStringLiteral("Отверстие %1, висит гиря %2 Н").arg(hole).arg(weight) + told);
-    updateAccessibleName(hanging, QStringLiteral("Гиря %1 Н в отверстии %2").arg(weight).arg(hole));
+    updateAccessibleName(target,
+                         QCoreApplication::translate("Experiment", "Отверстие %1, висит гиря %2 Н")
+                                 .arg(hole)
+                                 .arg(weight) +
+                             told);
+    updateAccessibleName(hanging,
+                         QCoreApplication::translate("Experiment", "Гиря %1 Н в отверстии %2")
+                             .arg(weight)
+                             .arg(hole));
 }
 
 } // namespace
@@ -290,10 +301,11 @@ void LabWindow::evaluate()
     leverlab::evaluate(m_lever);
     if (m_lever.balance == Balance::Level) {
         statusLabel->setColour(toQColor(Colour::Green));
-        statusLabel->setText(QStringLiteral("Рычаг находится в равновесии"));
+        statusLabel->setText(
+            QCoreApplication::translate("Experiment", "Рычаг находится в равновесии"));
     } else {
         statusLabel->setColour(toQColor(Colour::Red));
-        statusLabel->setText(QStringLiteral("Рычаг не уравновешен"));
+        statusLabel->setText(QCoreApplication::translate("Experiment", "Рычаг не уравновешен"));
     }
     for (Hole h : kAllHoles) {
         const int top = targetTop(h, m_lever.balance);

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QPixmap>
@@ -47,7 +48,8 @@ void setWidth(QWidget* panel, int width)
 
 QString windowCaption()
 {
-    return QStringLiteral(" Проверка правила равновесия рычага  (учебная лаборатория по физике)");
+    return QCoreApplication::translate(
+        "Window", " Проверка правила равновесия рычага  (учебная лаборатория по физике)");
 }
 
 void requestDisplayMode(DisplayMode& display, std::uint16_t width, std::uint16_t height)
@@ -83,6 +85,7 @@ LabWindow::LabWindow(const Services& services, QWidget* parent)
     requestDisplayMode(*m_services.display, kLabModeWidth, kLabModeHeight);
 
     bindControls();
+    addLanguageChooser();
     connectHandlers();
 
     setOuterSize(kOuterWidth, kOuterHeight);
@@ -255,6 +258,8 @@ void LabWindow::allowForFrame()
 void LabWindow::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange)
+        retranslate();
     if (e->type() != QEvent::WindowStateChange)
         return;
     // Started maximised (the title bar offers no maximise button, but the

@@ -3,6 +3,7 @@
 // it is, one handler per family of like controls, and the two steps every
 // change of the weights ends with, evaluate() and drawScene().
 
+#include "core/answer/rowVerdict.h"
 #include "core/lever/leverState.h"
 #include "core/window/windowScale.h"
 
@@ -25,6 +26,7 @@ class CalculatorLauncher;
 class CalculatorPanel;
 class FocusRing;
 class KeyboardRow;
+class LanguageChooser;
 class DisplayMode;
 class MessageBoxes;
 class PictureBox;
@@ -131,6 +133,9 @@ public:
     TextLabel* row1Verdict = nullptr;
     TextLabel* row2Verdict = nullptr;
 
+    // The chooser of the language, on the title page.
+    LanguageChooser* languageChooser = nullptr;
+
     // Opens one page; the two others collapse and keep their state.
     void showPage(Page page);
     // Starts the system's calculator; where there is none, opens the lab's
@@ -196,6 +201,12 @@ protected:
 
 private:
     void setupTable();
+    void setTableHeadings();
+    void showVerdict(int row);
+    // Every text of the window again, in the language the program speaks now;
+    // what the pupil typed and did stays.
+    void retranslate();
+    void addLanguageChooser();
     QMargins outerFrame() const;
     void setOuterSize(int width, int height);
     void moveOuterFrameTo(QPoint at);
@@ -220,6 +231,8 @@ private:
 
     Services m_services;
     LeverState m_lever;
+    // The verdict each row shows; Incomplete: none.
+    std::array<Verdict, 2> m_rowVerdicts{Verdict::Incomplete, Verdict::Incomplete};
     QImage m_scene;
     bool m_sceneWaits = false;    // drawn while the experiment page was closed
     bool m_keyboardInUse = false; // the last key or click was a key

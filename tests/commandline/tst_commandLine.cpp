@@ -160,7 +160,7 @@ void tst_commandLine::manualPageStatesTheOptions()
     QVERIFY(!text.isEmpty());
     const Rows fromHelp =
         helpOptions(helpText(russian ? MessageLanguage::Russian : MessageLanguage::English));
-    QCOMPARE(fromHelp.size(), 2);
+    QCOMPARE(fromHelp.size(), 3);
     QCOMPARE(manualPageOptions(text, section), fromHelp);
 }
 

@@ -390,6 +390,45 @@ Procedure:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Загрузка лабораторной работы…</source>
+        <translation>Loading the lab…</translation>
+    </message>
+    <message>
+        <source>Начать заново</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа закрыта.</source>
+        <translation>The lab is closed.</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа остановлена из-за ошибки (%1). Её можно начать заново.</source>
+        <translation>The lab stopped because of an error (%1). It can be started again.</translation>
+    </message>
+    <message>
+        <source>Запуск лабораторной работы…</source>
+        <translation>Starting the lab…</translation>
+    </message>
+    <message>
+        <source>Лабораторную работу нужно открывать через веб-сервер (адрес вида http://…), а не как файл с диска: браузер не даёт странице, открытой из файла, загрузить программу. Запустите любой веб-сервер в этой папке и откройте её адрес.</source>
+        <translation>Open the lab through a web server (an address such as http://…), not as a file from the disk: the browser does not let a page opened from a file load the program. Start any web server in this folder and open its address.</translation>
+    </message>
+    <message>
+        <source>Этот браузер не поддерживает WebAssembly, и лабораторная работа в нём не запустится. Откройте её в современном браузере.</source>
+        <translation>This browser does not support WebAssembly, and the lab will not start in it. Open it in a modern browser.</translation>
+    </message>
+    <message>
+        <source>В этом браузере недоступна графика WebGL (она выключена или не поддерживается), и лабораторная работа не может показать своё окно. Включите WebGL или откройте её в другом браузере.</source>
+        <translation>WebGL graphics are not available in this browser (switched off or not supported), and the lab cannot show its window. Switch WebGL on or open the lab in another browser.</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить лабораторную работу (%1). Проверьте соединение с сервером и обновите страницу.</source>
+        <translation>The lab could not be loaded (%1). Check the connection to the server and reload the page.</translation>
+    </message>
+</context>
+<context>
     <name>Results</name>
     <message>
         <source>Заголовки</source>

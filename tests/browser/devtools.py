@@ -115,6 +115,11 @@ class Browser:
                 '--disable-extensions', '--disable-translate', '--metrics-recording-only',
                 '--mute-audio', '--hide-scrollbars', '--password-store=basic',
                 '--disable-features=MediaRouter,OptimizationHints', 'about:blank']
+        # A pupil's browser in Russia, whose preferred language (navigator.languages)
+        # is Russian: the page and the lab speak Russian.
+        os.makedirs(os.path.join(self.profile, 'Default'))
+        with open(os.path.join(self.profile, 'Default', 'Preferences'), 'w') as preferences:
+            json.dump({'intl': {'accept_languages': 'ru'}}, preferences)
         # Chromium's sandbox refuses to run as root; a user's run keeps it.
         if os.geteuid() == 0:
             args.insert(1, '--no-sandbox')

@@ -535,6 +535,15 @@ Procedure:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>Title</name>
+    <message>
+        <source>Проверка правила
+равновесия рычага</source>
+        <translation>Checking
+the lever rule</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source> Проверка правила равновесия рычага  (учебная лаборатория по физике)</source>

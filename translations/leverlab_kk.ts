@@ -535,6 +535,15 @@
     </message>
 </context>
 <context>
+    <name>Title</name>
+    <message>
+        <source>Проверка правила
+равновесия рычага</source>
+        <translation>Иінтірек ережесін
+тексеру</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source> Проверка правила равновесия рычага  (учебная лаборатория по физике)</source>

@@ -85,7 +85,7 @@ LabWindow::LabWindow(const Services& services, QWidget* parent)
     requestDisplayMode(*m_services.display, kLabModeWidth, kLabModeHeight);
 
     bindControls();
-    addLanguageChooser();
+    setUpLanguage();
     connectHandlers();
 
     setOuterSize(kOuterWidth, kOuterHeight);

@@ -206,7 +206,9 @@ private:
     // Every text of the window again, in the language the program speaks now;
     // what the pupil typed and did stays.
     void retranslate();
-    void addLanguageChooser();
+    // The chooser of the language on the title page, and the title's picture.
+    void setUpLanguage();
+    void showTitlePicture();
     QMargins outerFrame() const;
     void setOuterSize(int width, int height);
     void moveOuterFrameTo(QPoint at);

@@ -3,17 +3,29 @@
 #include "window/labWindow.h"
 
 #include "pages/layoutTables.h"
+#include "pages/titlePicture.h"
+#include "ui/language.h"
 #include "ui/languageChooser.h"
 #include "ui/layout.h"
 #include "ui/widgets.h"
 
 namespace leverlab {
 
-void LabWindow::addLanguageChooser()
+void LabWindow::setUpLanguage()
 {
     // In the title page's free area below the group, clear of its controls.
     languageChooser = new LanguageChooser(titlePage->client());
     languageChooser->setGeometry(languageChooserPlace());
+    showTitlePicture();
+}
+
+void LabWindow::showTitlePicture()
+{
+    // Drawn in the language; Russian has its own picture.
+    if (currentLanguage() == QLatin1String(kOwnLanguage))
+        titlePicture->setPictureFile(QStringLiteral(":/title.pixels"));
+    else
+        titlePicture->setPicture(drawTitlePicture(titlePictureText()));
 }
 
 void LabWindow::retranslate()
@@ -21,6 +33,7 @@ void LabWindow::retranslate()
     setWindowTitle(windowCaption());
     retranslateLayout(this, {windowLayout(), titlePageLayout(), procedurePageLayout(),
                              experimentPageLayout(), resultsGroupLayout()});
+    showTitlePicture();
     setTableHeadings();
     for (int row = 1; row <= 2; ++row)
         showVerdict(row);

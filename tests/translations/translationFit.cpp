@@ -6,6 +6,7 @@
 // such control framed in red.
 //   translationFit CODE OUTDIR     exit status 1 where anything does not fit
 #include "pages/layoutTables.h"
+#include "pages/titlePicture.h"
 #include "tests/support/fakes.h"
 #include "ui/application.h"
 #include "ui/calculatorPanel.h"
@@ -60,8 +61,10 @@ public:
             for (const ControlSpec& spec : table)
                 check(spec, found);
         }
-        if (name == QLatin1String("title"))
+        if (name == QLatin1String("title")) {
             checkChooser(found);
+            checkTitlePicture(found);
+        }
         if (name == QLatin1String("experiment"))
             checkHeadings(found);
         QCoreApplication::processEvents();
@@ -179,6 +182,19 @@ private:
                      found);
             }
         }
+    }
+
+    // The title's lines, drawn into the picture at the Russian picture's size.
+    void checkTitlePicture(QList<Misfit>& found) const
+    {
+        if (currentLanguage() == QLatin1String(kOwnLanguage))
+            return;
+        const int widest = titleTextWidth(titlePictureText());
+        const QWidget* picture = m_form.titlePicture;
+        if (widest > kTitlePictureWidth - 4)
+            found.append({QStringLiteral("titlePicture"), titlePictureText(),
+                          QSize(widest, kTitlePictureHeight),
+                          QRect(picture->mapTo(&m_form, QPoint()), picture->size())});
     }
 
     void checkChooser(QList<Misfit>& found) const

@@ -93,6 +93,17 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Жылжымалы үтірлі сан шектен асты</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» жарамды бөлшек сан емес</translation>
+    </message>
+</context>
+<context>
     <name>Experiment</name>
     <message>
         <source>Отверстие %1, пусто</source>

@@ -93,6 +93,17 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Переповнення числа з рухомою комою</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» не є правильним дійсним числом</translation>
+    </message>
+</context>
+<context>
     <name>Experiment</name>
     <message>
         <source>Отверстие %1, пусто</source>

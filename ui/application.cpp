@@ -1,11 +1,13 @@
 #include "ui/application.h"
 
 #include "core/answer/errorMessage.h"
+#include "core/number/extended.h"
 #include "platform/standInFamily.h"
 #include "ui/buttonStyle.h"
 #include "ui/messageBoxes.h"
 #include "ui/paintBelowOne.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QScreen>
@@ -70,7 +72,15 @@ QString errorBoxMessage(const std::exception& e)
                                    QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
                            },
                            most};
-    return QString::fromStdString(errorBoxText(e, width));
+    // The check's own messages in the language the program speaks now.
+    static const char* const kOverflow = QT_TRANSLATE_NOOP("Errors", "Floating point overflow");
+    if (dynamic_cast<const FloatingPointOverflow*>(&e))
+        return QString::fromStdString(
+            errorBoxText(QCoreApplication::translate("Errors", kOverflow).toStdString()));
+    static const char* const kConvert =
+        QT_TRANSLATE_NOOP("Errors", "'%1' is not a valid floating point value");
+    const std::string convert = QCoreApplication::translate("Errors", kConvert).toStdString();
+    return QString::fromStdString(errorBoxText(e, width, convert));
 }
 
 namespace {

@@ -31,8 +31,14 @@ struct ShownWidth
 //   between FSI and PDI, balanced so that nothing it holds reaches outside.
 std::string shownCellText(std::string_view utf8Text, const ShownWidth& width);
 
+// The conversion error's message, "%1" standing for the quoted cell text: the
+// program's own words, which a language of the lab may give in its own.
+inline constexpr char kConvertErrorTemplate[] = "'%1' is not a valid floating point value";
+
 // The error box's text for an error that left an event handler; where the
 // cell text is isolated, the message opens with a left-to-right mark.
-std::string errorBoxText(const std::exception& error, const ShownWidth& width);
+// convertTemplate: the conversion error's message (UTF-8) with "%1".
+std::string errorBoxText(const std::exception& error, const ShownWidth& width,
+                         std::string_view convertTemplate = kConvertErrorTemplate);
 
 } // namespace leverlab

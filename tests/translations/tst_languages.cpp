@@ -97,6 +97,8 @@ private Q_SLOTS:
     void chooserSwitchesTheRunningLab();
     void pointAndComma_data();
     void pointAndComma();
+    void checkErrorInTheLanguage_data();
+    void checkErrorInTheLanguage();
 
 private:
     LabWindow& openWindow()
@@ -290,6 +292,35 @@ void tst_languages::pointAndComma()
     QCOMPARE(f.row1Verdict->text(), verdict);
     QVERIFY(m_system.boxes.messages.isEmpty());
     QVERIFY(m_errorBox.errors.isEmpty());
+}
+
+void tst_languages::checkErrorInTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("Russian: the check's own words")
+        << "ru"
+        << "'2,,3' is not a valid floating point value.";
+    QTest::newRow("English") << "en"
+                             << "'2,,3' is not a valid floating point value.";
+    QTest::newRow("Ukrainian") << "uk" << u("«2,,3» не є правильним дійсним числом.");
+    QTest::newRow("Kazakh") << "kk" << u("«2,,3» жарамды бөлшек сан емес.");
+}
+
+// A cell that is no number: the error box in the language.
+void tst_languages::checkErrorInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, error);
+    QVERIFY(setLanguage(code));
+    LabWindow& f = openWindow();
+    f.showPage(LabWindow::Page::Experiment);
+    const QStringList cells{"2,,3", "0,3", "3", "0,2", "0,6", "0,6"};
+    for (int col = 1; col <= 6; ++col)
+        typeIntoCell(col, 1, cells[col - 1]);
+    m_errorBox.errors.clear();
+    QTest::mouseClick(f.checkRow1Button, Qt::LeftButton);
+    QCOMPARE(m_errorBox.errors, QStringList{error});
 }
 
 int main(int argc, char** argv)

@@ -1,7 +1,6 @@
 #include "ui/application.h"
 
 #include "core/answer/errorMessage.h"
-#include "core/number/extended.h"
 #include "platform/standInFamily.h"
 #include "ui/buttonStyle.h"
 #include "ui/messageBoxes.h"
@@ -72,15 +71,17 @@ QString errorBoxMessage(const std::exception& e)
                                    QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
                            },
                            most};
-    // The check's own messages in the language the program speaks now.
-    static const char* const kOverflow = QT_TRANSLATE_NOOP("Errors", "Floating point overflow");
-    if (dynamic_cast<const FloatingPointOverflow*>(&e))
-        return QString::fromStdString(
-            errorBoxText(QCoreApplication::translate("Errors", kOverflow).toStdString()));
+    // The check's own messages in the language the program speaks now; the
+    // message of another error where the languages have it (the overflow).
+    [[maybe_unused]] static const char* const kOverflow =
+        QT_TRANSLATE_NOOP("Errors", "Floating point overflow");
     static const char* const kConvert =
         QT_TRANSLATE_NOOP("Errors", "'%1' is not a valid floating point value");
     const std::string convert = QCoreApplication::translate("Errors", kConvert).toStdString();
-    return QString::fromStdString(errorBoxText(e, width, convert));
+    const ErrorWords words{convert, [](const char* message) {
+                               return QCoreApplication::translate("Errors", message).toStdString();
+                           }};
+    return QString::fromStdString(errorBoxText(e, width, words));
 }
 
 namespace {

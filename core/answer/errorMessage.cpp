@@ -196,7 +196,7 @@ std::string shownCellText(std::string_view utf8Text, const ShownWidth& width)
 }
 
 std::string errorBoxText(const std::exception& error, const ShownWidth& width,
-                         std::string_view convertTemplate)
+                         const ErrorWords& words)
 {
     if (const auto* convert = dynamic_cast<const ConvertError*>(&error)) {
         const std::string shown = shownCellText(convert->text(), width);
@@ -205,12 +205,12 @@ std::string errorBoxText(const std::exception& error, const ShownWidth& width,
         // isolates (Qt's text documents, so the box's label) would otherwise
         // take it from the first strong character of the text.
         const bool isolated = shown.starts_with("\u2068");
-        std::string message(convertTemplate);
+        std::string message(words.convertTemplate);
         if (const auto at = message.find("%1"); at != std::string::npos)
             message.replace(at, 2, shown);
         return (isolated ? "\u200E" : "") + errorBoxText(std::move(message));
     }
-    return errorBoxText(error.what());
+    return errorBoxText(words.other ? words.other(error.what()) : std::string(error.what()));
 }
 
 } // namespace leverlab

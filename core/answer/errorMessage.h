@@ -35,10 +35,18 @@ std::string shownCellText(std::string_view utf8Text, const ShownWidth& width);
 // program's own words, which a language of the lab may give in its own.
 inline constexpr char kConvertErrorTemplate[] = "'%1' is not a valid floating point value";
 
+// The words of the error box in the program's language (UTF-8): the
+// conversion error's message with "%1", and the message of any other error
+// (none: its own).
+struct ErrorWords
+{
+    std::string_view convertTemplate = kConvertErrorTemplate;
+    std::function<std::string(const char* message)> other;
+};
+
 // The error box's text for an error that left an event handler; where the
 // cell text is isolated, the message opens with a left-to-right mark.
-// convertTemplate: the conversion error's message (UTF-8) with "%1".
 std::string errorBoxText(const std::exception& error, const ShownWidth& width,
-                         std::string_view convertTemplate = kConvertErrorTemplate);
+                         const ErrorWords& words = {});
 
 } // namespace leverlab

@@ -33,7 +33,10 @@ void LanguageChooser::changeEvent(QEvent* e)
 void LanguageChooser::showCurrent()
 {
     setCurrentIndex(findData(currentLanguage()));
+    // Screen readers on Linux name a combo box by its current item; what it
+    // is for goes into its description as well.
     setAccessibleName(QCoreApplication::translate("Language", "Язык"));
+    setAccessibleDescription(QCoreApplication::translate("Language", "Язык"));
 }
 
 } // namespace leverlab

@@ -456,6 +456,7 @@ english() {
 focused 'push button' 'Procedure'
 states image 'Checking the rule of equilibrium of a lever' +showing
 states 'push button' 'Experiment' +showing
+states 'combo box' 'English' +showing
 EOF
     step "the focus on \"Experiment\"" Tab <<<"focused 'push button' 'Experiment'"
     step "the experiment page opened with Space" space <<EOF

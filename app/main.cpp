@@ -128,7 +128,8 @@ int main(int argc, char** argv)
     setProgramIdentity();
     // --help and --version answer without a display; a wrong argument ends the
     // program before anything is shown or switched.
-    if (const std::optional<int> exitStatus = answerCommandLine(argc, argv))
+    QString language;
+    if (const std::optional<int> exitStatus = answerCommandLine(argc, argv, language))
         return *exitStatus;
     // Started where there is no display at all: say so plainly instead of aborting.
     if (!displayReachable()) {
@@ -165,6 +166,8 @@ int main(int argc, char** argv)
     auto display = displayModeFor(QGuiApplication::platformName());
     auto calculator = makeSystemCalculator();
     Presentation presentation(app, fontConfiguration);
+
+    presentation.chooseLanguage(language);
 
     const Services services{display.get(), calculator.get(), &presentation.boxes(),
                             regionalDecimalSeparator()};

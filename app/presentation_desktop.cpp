@@ -1,9 +1,12 @@
 #include "app/presentation.h"
 
+#include "app/commandLine.h"
 #include "platform/fontConfiguration.h"
 #include "platform/startupShow.h"
 #include "ui/application.h"
+#include "ui/language.h"
 
+#include <QLocale>
 #include <QWidget>
 
 namespace leverlab {
@@ -19,6 +22,15 @@ Presentation::Presentation(Application& app, FontConfigurationRead& fontConfigur
 }
 
 Presentation::~Presentation() = default;
+
+void Presentation::chooseLanguage(const QString& asked)
+{
+    if (asked.isEmpty()) {
+        setLanguage(languageFor(QLocale::system().uiLanguages()));
+    } else if (!setLanguage(asked)) {
+        printError(unknownLanguageLine(asked, availableLanguages(), systemMessageLanguage()));
+    }
+}
 
 void Presentation::show(QWidget& window)
 {

@@ -3,6 +3,7 @@
 #include "app/browserPage.h"
 #include "platform/fontConfiguration.h"
 #include "ui/application.h"
+#include "ui/language.h"
 
 namespace leverlab {
 
@@ -19,6 +20,14 @@ Presentation::Presentation(Application& app, FontConfigurationRead& fontConfigur
 }
 
 Presentation::~Presentation() = default;
+
+void Presentation::chooseLanguage(const QString& asked)
+{
+    // The page has no command line; its address asks instead.
+    Q_UNUSED(asked);
+    const QString fromPage = pageLanguageParameter();
+    setLanguage(fromPage.isEmpty() ? languageFor(pageLanguages()) : fromPage);
+}
 
 void Presentation::show(QWidget& window)
 {

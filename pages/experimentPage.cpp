@@ -1,5 +1,6 @@
 #include "pages/experimentPage.h"
 
+#include "pages/layoutTables.h"
 #include "pages/leverView.h"
 #include "pages/resultsGroup.h"
 #include "ui/layout.h"
@@ -9,7 +10,8 @@ namespace leverlab {
 
 ExperimentPage::ExperimentPage(const QHash<QString, QWidget*>& controls, Announcer& announcer,
                                MessageBoxes& boxes, char32_t decimalSeparator, QObject* parent)
-    : Page(layoutControl<PagePanel>(controls, QStringLiteral("experimentPage")), parent),
+    : Page(layoutControl<PagePanel>(controls, QStringLiteral("experimentPage")),
+           {experimentPageLayout(), resultsGroupLayout()}, parent),
       m_view(new LeverView(controls, m_lever, announcer, this)),
       m_results(new ResultsGroup(controls, m_lever, announcer, boxes, decimalSeparator, this))
 {
@@ -39,6 +41,14 @@ void ExperimentPage::checkRow(int row)
 void ExperimentPage::reset()
 {
     m_results->reset();
+}
+
+void ExperimentPage::retranslate()
+{
+    // The captions first: a check button's name carries its caption.
+    Page::retranslate();
+    m_view->retranslate();
+    m_results->retranslate();
 }
 
 } // namespace leverlab

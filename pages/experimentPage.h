@@ -37,6 +37,10 @@ public:
     void checkRow(int row);
     void reset();
 
+protected:
+    // The page's texts, and the lever view's and the results group's.
+    void retranslate() override;
+
 private:
     LeverModel m_lever;
     LeverView* m_view;

@@ -4,6 +4,8 @@
 #include "core/lever/leverState.h"
 #include "ui/layout.h"
 
+#include <QRect>
+
 #include <array>
 
 namespace leverlab {
@@ -42,5 +44,9 @@ constexpr int holeTop(Hole h, Balance balance)
 // Where the lab's own calculator opens: its top-left corner, in the strip
 // right of the pages and above the command buttons, which nothing else uses.
 QPoint calculatorPlace();
+
+// Where the chooser of the language lies on the title page, in its client
+// area: below the title group, at the page's foot, where nothing else is.
+QRect languageChooserPlace();
 
 } // namespace leverlab

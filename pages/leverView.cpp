@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QScopeGuard>
@@ -25,18 +26,23 @@ namespace {
 // What the status text says of the balance.
 QString statusText(Balance balance)
 {
-    return balance == Balance::Level ? QStringLiteral("Рычаг находится в равновесии")
-                                     : QStringLiteral("Рычаг не уравновешен");
+    return balance == Balance::Level
+               ? QCoreApplication::translate("Experiment", "Рычаг находится в равновесии")
+               : QCoreApplication::translate("Experiment", "Рычаг не уравновешен");
 }
 
 // What a hole says of itself: what hangs there, and after it the lever's
 // status where one is given.
 QString holeText(Hole h, int weight, const QString& status)
 {
+    const QString hole = spokenHoleName(h);
     const QString told = status.isEmpty() ? QString() : QStringLiteral(". ") + status;
     if (weight == 0)
-        return QStringLiteral("Отверстие %1, пусто").arg(holeName(h)) + told;
-    return QStringLiteral("Отверстие %1, висит гиря %2 Н").arg(holeName(h)).arg(weight) + told;
+        return QCoreApplication::translate("Experiment", "Отверстие %1, пусто").arg(hole) + told;
+    return QCoreApplication::translate("Experiment", "Отверстие %1, висит гиря %2 Н")
+               .arg(hole)
+               .arg(weight) +
+           told;
 }
 
 // Screen readers name a hole's target and its hanging weight after what hangs
@@ -46,10 +52,13 @@ void describeHole(PictureBox* target, PictureBox* hanging, Hole h, int weight,
                   const QString& status)
 {
     updateAccessibleName(target, holeText(h, weight, status));
+    const QString hole = spokenHoleName(h);
     updateAccessibleName(
-        hanging, weight == 0
-                     ? QStringLiteral("Нет гири в отверстии %1").arg(holeName(h))
-                     : QStringLiteral("Гиря %1 Н в отверстии %2").arg(weight).arg(holeName(h)));
+        hanging,
+        weight == 0 ? QCoreApplication::translate("Experiment", "Нет гири в отверстии %1").arg(hole)
+                    : QCoreApplication::translate("Experiment", "Гиря %1 Н в отверстии %2")
+                          .arg(weight)
+                          .arg(hole));
 }
 
 } // namespace
@@ -308,6 +317,14 @@ void LeverView::showBalance()
                      holeTarget(h)->hasFocus() ? statusText(balance) : QString());
     }
     updateFocusRing();
+}
+
+void LeverView::retranslate()
+{
+    // The status text, the holes' names and the scene's words, from the
+    // model's state as it is.
+    showBalance();
+    drawScene();
 }
 
 void LeverView::setShown(bool shown)

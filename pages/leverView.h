@@ -45,6 +45,9 @@ public:
     void drawScene();
     // The scene bitmap, 641 x 473, as the scene is now.
     const QImage& scene();
+    // The status text, the holes' names and the scene's words again, in the
+    // language the program speaks now.
+    void retranslate();
 
 protected:
     // Notes whether the pupil last used the keyboard or the mouse, which

@@ -6,11 +6,13 @@
 #include "ui/accessibility.h"
 #include "ui/announcer.h"
 #include "ui/application.h"
+#include "ui/language.h"
 #include "ui/layout.h"
 #include "ui/messageBoxes.h"
 #include "ui/textGrid.h"
 #include "ui/widgets.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <array>
@@ -27,16 +29,20 @@ void describeCells(TextGrid& grid)
 {
     for (int col = 0; col < TextGrid::kColumns; ++col)
         grid.setHorizontalHeaderItem(col, new QTableWidgetItem(grid.cell(col, 0)));
-    grid.setVerticalHeaderItem(0, new QTableWidgetItem(QStringLiteral("Заголовки")));
+    grid.setVerticalHeaderItem(
+        0, new QTableWidgetItem(QCoreApplication::translate("Results", "Заголовки")));
     for (int row = 1; row < TextGrid::kRows; ++row)
-        grid.setVerticalHeaderItem(row, new QTableWidgetItem(QStringLiteral("Опыт %1").arg(row)));
+        grid.setVerticalHeaderItem(
+            row, new QTableWidgetItem(QCoreApplication::translate("Results", "Опыт %1").arg(row)));
 
     for (int row = 0; row < TextGrid::kRows; ++row) {
         for (int col = 0; col < TextGrid::kColumns; ++col) {
             const QString description =
-                row == 0   ? QStringLiteral("Заголовок столбца")
-                : col == 0 ? QStringLiteral("Номер опыта")
-                           : QStringLiteral("%1, опыт %2").arg(grid.cell(col, 0)).arg(row);
+                row == 0 ? QCoreApplication::translate("Results", "Заголовок столбца")
+                : col == 0 ? QCoreApplication::translate("Results", "Номер опыта")
+                           : QCoreApplication::translate("Results", "%1, опыт %2")
+                                 .arg(grid.cell(col, 0))
+                                 .arg(row);
             grid.item(row, col)->setData(Qt::AccessibleDescriptionRole, description);
         }
     }
@@ -64,25 +70,37 @@ ResultsGroup::ResultsGroup(const QHash<QString, QWidget*>& controls, LeverModel&
             [this] { runHandler([this] { checkRow(2); }); });
     connect(m_resetButton, &QPushButton::clicked, this,
             [this] { runHandler([this] { reset(); }); });
-    // Every key typed into a cell passes the table's key filter.
-    m_grid->setOnKeyPress([](char32_t& key) { key = filterKey(key); });
-    setupTable();
-}
-
-void ResultsGroup::setupTable()
-{
-    m_grid->setCell(0, 0, QStringLiteral("N опыта"));
-    m_grid->setCell(0, 1, QStringLiteral("1"));
-    m_grid->setCell(0, 2, QStringLiteral("2"));
-    m_grid->setCell(1, 0, QStringLiteral("F1, H"));
-    m_grid->setCell(2, 0, QStringLiteral("L1, м"));
-    m_grid->setCell(3, 0, QStringLiteral("F2, H"));
-    m_grid->setCell(4, 0, QStringLiteral("L2, м"));
-    m_grid->setCell(5, 0, QStringLiteral("M1, Н*м"));
-    m_grid->setCell(6, 0, QStringLiteral("M2, Н*м"));
-    describeCells(*m_grid);
+    // Every key typed into a cell passes the table's key filter, for the
+    // separator of the language the program speaks now.
+    m_grid->setOnKeyPress(
+        [](char32_t& key) { key = filterKey(key, leverlab::decimalSeparator()); });
+    setTableHeadings();
     m_row1Verdict->setText(QString());
     m_row2Verdict->setText(QString());
+}
+
+// The headings of the table's first row and column, in the language the
+// program speaks now; what was typed into the rows stays.
+void ResultsGroup::setTableHeadings()
+{
+    m_grid->setCell(0, 0, QCoreApplication::translate("Results", "N опыта"));
+    m_grid->setCell(0, 1, QStringLiteral("1"));
+    m_grid->setCell(0, 2, QStringLiteral("2"));
+    // "H" is the Latin letter.
+    m_grid->setCell(1, 0, QCoreApplication::translate("Results", "F1, H"));
+    m_grid->setCell(2, 0, QCoreApplication::translate("Results", "L1, м"));
+    m_grid->setCell(3, 0, QCoreApplication::translate("Results", "F2, H"));
+    m_grid->setCell(4, 0, QCoreApplication::translate("Results", "L2, м"));
+    m_grid->setCell(5, 0, QCoreApplication::translate("Results", "M1, Н*м"));
+    m_grid->setCell(6, 0, QCoreApplication::translate("Results", "M2, Н*м"));
+    describeCells(*m_grid);
+}
+
+void ResultsGroup::retranslate()
+{
+    setTableHeadings();
+    for (int row = 1; row <= 2; ++row)
+        showVerdict(row);
 }
 
 // A cell that is no number, or a value beyond the doubles, ends the check with
@@ -90,29 +108,41 @@ void ResultsGroup::setupTable()
 void ResultsGroup::checkRow(int row)
 {
     TextLabel* const verdict = row == 1 ? m_row1Verdict : m_row2Verdict;
-    QPushButton* const button = row == 1 ? m_checkRow1Button : m_checkRow2Button;
     std::array<std::string, 6> cells;
     for (int col = 1; col <= 6; ++col)
         cells[col - 1] = m_grid->cell(col, row).toStdString();
-    switch (leverlab::checkRow(cells, m_lever.state().leftMoment, m_decimalSeparator)) {
+    const Verdict checked = leverlab::checkRow(
+        cells, m_lever.state().leftMoment, checkSeparator(decimalSeparator(), m_decimalSeparator));
+    if (checked == Verdict::Incomplete)
+        m_boxes.showMessage(QCoreApplication::translate("Results", "Заполните все поля!"));
+    else
+        m_rowVerdicts[std::size_t(row - 1)] = checked;
+    showVerdict(row);
+    // The button that was pressed tells the verdict too, so that a screen
+    // reader speaks it without the focus moving to the verdict.
+    if (!verdict->text().isEmpty())
+        m_announcer.announce(verdict->text());
+}
+
+// The verdict of a row and its check button's name, in the language the
+// program speaks now.
+void ResultsGroup::showVerdict(int row)
+{
+    TextLabel* const verdict = row == 1 ? m_row1Verdict : m_row2Verdict;
+    QPushButton* const button = row == 1 ? m_checkRow1Button : m_checkRow2Button;
+    switch (m_rowVerdicts[std::size_t(row - 1)]) {
     case Verdict::Incomplete:
-        m_boxes.showMessage(QStringLiteral("Заполните все поля!"));
-        break;
+        return;
     case Verdict::Correct:
-        verdict->setText(QStringLiteral("Верно!"));
+        verdict->setText(QCoreApplication::translate("Results", "Верно!"));
         verdict->setColour(toQColor(Colour::Green));
         break;
     case Verdict::Wrong:
-        verdict->setText(QStringLiteral("Неверно!"));
+        verdict->setText(QCoreApplication::translate("Results", "Неверно!"));
         verdict->setColour(toQColor(Colour::Red));
         break;
     }
-    // The button that was pressed tells the verdict too, so that a screen
-    // reader speaks it without the focus moving to the verdict.
-    if (!verdict->text().isEmpty()) {
-        updateAccessibleName(button, button->text() + QStringLiteral(". ") + verdict->text());
-        m_announcer.announce(verdict->text());
-    }
+    updateAccessibleName(button, button->text() + QStringLiteral(". ") + verdict->text());
 }
 
 void ResultsGroup::reset()
@@ -122,6 +152,7 @@ void ResultsGroup::reset()
             m_grid->setCell(col, row, QString());
     m_row1Verdict->setText(QString());
     m_row2Verdict->setText(QString());
+    m_rowVerdicts = {Verdict::Incomplete, Verdict::Incomplete};
     updateAccessibleName(m_checkRow1Button, QString());
     updateAccessibleName(m_checkRow2Button, QString());
     // Every weight taken off at once: the lever is evaluated and drawn once.

@@ -4,8 +4,12 @@
 // compared with the lever model's moments; "Сброс" empties the table and
 // clears the model in one change.
 
+#include "core/answer/rowVerdict.h"
+
 #include <QHash>
 #include <QObject>
+
+#include <array>
 
 class QPushButton;
 
@@ -29,9 +33,13 @@ public:
     void checkRow(int row);
     // Empties the table and the verdicts and takes every weight off.
     void reset();
+    // The table's headings, the verdicts and the check buttons' names again,
+    // in the language the program speaks now; what was typed stays.
+    void retranslate();
 
 private:
-    void setupTable();
+    void setTableHeadings();
+    void showVerdict(int row);
 
     LeverModel& m_lever;
     Announcer& m_announcer;
@@ -43,6 +51,8 @@ private:
     QPushButton* m_resetButton;
     TextLabel* m_row1Verdict;
     TextLabel* m_row2Verdict;
+    // The verdict each row shows; Incomplete: none.
+    std::array<Verdict, 2> m_rowVerdicts{Verdict::Incomplete, Verdict::Incomplete};
 };
 
 } // namespace leverlab

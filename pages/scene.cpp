@@ -2,6 +2,7 @@
 
 #include "ui/colour.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -266,22 +267,34 @@ QString holeName(Hole h)
     return QLatin1Char(isLeft(h) ? 'L' : 'P') + QString::number(holeNumber(h));
 }
 
+QString spokenHoleName(Hole h)
+{
+    return (isLeft(h) ? QCoreApplication::translate("Scene", "L%1")
+                      : QCoreApplication::translate("Scene", "P%1"))
+        .arg(holeNumber(h));
+}
+
 QString describeScene(const LeverState& s, bool showArms)
 {
-    QString text = s.balance == Balance::Level ? QStringLiteral("Рычаг в равновесии.")
-                   : s.balance == Balance::LeftDown ? QStringLiteral("Рычаг опущен влево.")
-                                                    : QStringLiteral("Рычаг опущен вправо.");
+    QString text = s.balance == Balance::Level
+                       ? QCoreApplication::translate("Scene", "Рычаг в равновесии.")
+                   : s.balance == Balance::LeftDown
+                       ? QCoreApplication::translate("Scene", "Рычаг опущен влево.")
+                       : QCoreApplication::translate("Scene", "Рычаг опущен вправо.");
     if (allHolesEmpty(s))
-        return text + QStringLiteral(" Гирь на рычаге нет.");
+        return text + QCoreApplication::translate("Scene", " Гирь на рычаге нет.");
 
     constexpr Hole kLeftToRight[] = {Hole::L4, Hole::L3, Hole::L2, Hole::L1,
                                      Hole::P1, Hole::P2, Hole::P3, Hole::P4};
     QStringList weights;
     for (Hole h : kLeftToRight) {
         if (const int w = weightAt(s, h))
-            weights << QStringLiteral("в отверстии %1 гиря %2 Н").arg(holeName(h)).arg(w);
+            weights << QCoreApplication::translate("Scene", "в отверстии %1 гиря %2 Н")
+                           .arg(spokenHoleName(h))
+                           .arg(w);
     }
-    text += QStringLiteral(" Висят: ") + weights.join(QStringLiteral(", ")) + QLatin1Char('.');
+    text += QCoreApplication::translate("Scene", " Висят: ") + weights.join(QStringLiteral(", ")) +
+            QLatin1Char('.');
     if (!showArms)
         return text;
 
@@ -289,11 +302,12 @@ QString describeScene(const LeverState& s, bool showArms)
     QStringList arms;
     for (const ArmRow& a : kArms) {
         if (weightAt(s, a.hole) != 0)
-            arms
-                << QStringLiteral("L%1 до отверстия %2").arg(arms.size() + 1).arg(holeName(a.hole));
+            arms << QCoreApplication::translate("Scene", "L%1 до отверстия %2")
+                        .arg(arms.size() + 1)
+                        .arg(spokenHoleName(a.hole));
     }
-    return text + QStringLiteral(" Показаны плечи: ") + arms.join(QStringLiteral(", ")) +
-           QLatin1Char('.');
+    return text + QCoreApplication::translate("Scene", " Показаны плечи: ") +
+           arms.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 void renderScene(QImage& scene, const LeverState& s, bool showArms, const QImage& lever,

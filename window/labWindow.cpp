@@ -5,6 +5,7 @@
 #include "pages/experimentPage.h"
 #include "pages/layoutTables.h"
 #include "pages/page.h"
+#include "pages/titlePage.h"
 #include "platform/calculator.h"
 #include "platform/displayMode.h"
 #include "platform/windowFrame.h"
@@ -14,6 +15,7 @@
 #include "ui/picture.h"
 #include "ui/widgets.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QPushButton>
@@ -31,7 +33,8 @@ constexpr int kOuterHeight = kLayoutHeight; // [px]
 
 QString windowCaption()
 {
-    return QStringLiteral(" Проверка правила равновесия рычага  (учебная лаборатория по физике)");
+    return QCoreApplication::translate(
+        "Window", " Проверка правила равновесия рычага  (учебная лаборатория по физике)");
 }
 
 void requestDisplayMode(DisplayMode& display, std::uint16_t width, std::uint16_t height)
@@ -89,10 +92,10 @@ void LabWindow::makePages()
     const auto c = buildLayout(this, {windowLayout(), titlePageLayout(), procedurePageLayout(),
                                       experimentPageLayout(), resultsGroupLayout()});
     m_announcer = new Announcer(this);
-    m_titlePage =
-        new leverlab::Page(layoutControl<PagePanel>(c, QStringLiteral("titlePage")), this);
+    m_titlePage = new TitlePage(c, this);
     m_procedurePage =
-        new leverlab::Page(layoutControl<PagePanel>(c, QStringLiteral("procedurePage")), this);
+        new leverlab::Page(layoutControl<PagePanel>(c, QStringLiteral("procedurePage")),
+                           {procedurePageLayout()}, this);
     m_experiment =
         new ExperimentPage(c, *m_announcer, *m_services.boxes, m_services.decimalSeparator, this);
 
@@ -187,6 +190,12 @@ void LabWindow::allowForFrame()
 void LabWindow::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
+    // The caption and the window's own buttons in the language the program
+    // speaks now; the pages, the window's children, set their own texts.
+    if (e->type() == QEvent::LanguageChange) {
+        setWindowTitle(windowCaption());
+        retranslateLayout(this, {windowLayout()});
+    }
     if (e->type() != QEvent::WindowStateChange)
         return;
     // Started maximised (the title bar offers no maximise button, but the

@@ -104,7 +104,7 @@ class Server:
 
 
 class Browser:
-    def __init__(self, web_dir=None, width=1500, height=800):
+    def __init__(self, web_dir=None, width=1500, height=800, languages='ru'):
         self.server = Server(web_dir) if web_dir else None
         self.profile = tempfile.mkdtemp(prefix='leverlab-chromium-')
         args = [CHROMIUM, '--headless=new', '--remote-debugging-port=0', '--remote-allow-origins=*',
@@ -115,6 +115,11 @@ class Browser:
                 '--disable-extensions', '--disable-translate', '--metrics-recording-only',
                 '--mute-audio', '--hide-scrollbars', '--password-store=basic',
                 '--disable-features=MediaRouter,OptimizationHints', 'about:blank']
+        # The browser's preferred languages (navigator.languages): a pupil's in
+        # Russia unless told, so that the page and the lab speak Russian.
+        os.makedirs(os.path.join(self.profile, 'Default'))
+        with open(os.path.join(self.profile, 'Default', 'Preferences'), 'w') as preferences:
+            json.dump({'intl': {'accept_languages': languages}}, preferences)
         # Chromium's sandbox refuses to run as root; a user's run keeps it.
         if os.geteuid() == 0:
             args.insert(1, '--no-sandbox')

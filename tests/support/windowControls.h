@@ -8,6 +8,7 @@
 #include "ui/calculatorPanel.h"
 #include "ui/focusRing.h"
 #include "ui/keyboardRow.h"
+#include "ui/languageChooser.h"
 #include "ui/textGrid.h"
 #include "ui/weightDrag.h"
 #include "ui/widgets.h"
@@ -184,6 +185,10 @@ inline TextLabel* row1Verdict(const QObject& w)
 inline TextLabel* row2Verdict(const QObject& w)
 {
     return find<TextLabel>(w, "row2Verdict");
+}
+inline LanguageChooser* languageChooser(const QObject& w)
+{
+    return find<LanguageChooser>(w, "languageChooser");
 }
 inline CalculatorPanel* calculatorPanel(const QObject& w)
 {

@@ -5,6 +5,7 @@
 #include "tests/support/windowControls.h"
 #include "tests/support/windowSystem.h"
 #include "ui/application.h"
+#include "ui/languageChooser.h"
 #include "ui/widgets.h"
 #include "window/labWindow.h"
 
@@ -352,7 +353,8 @@ void tst_pagesLayout::layoutRules()
     QCOMPARE(layoutLines(text, font, width, true), expected);
 }
 
-// Nothing on the two pages takes the focus or reacts to the mouse.
+// Nothing on the two pages takes the focus or reacts to the mouse, apart
+// from the chooser of the language on the title page.
 void tst_pagesLayout::inert()
 {
     QVERIFY(QTest::qWaitForWindowActive(m_form));
@@ -366,6 +368,12 @@ void tst_pagesLayout::inert()
         const auto controls = page->client()->findChildren<QWidget*>();
         QVERIFY(!controls.isEmpty());
         for (QWidget* w : controls) {
+            // The chooser and its parts (its list is a window of its own).
+            bool inChooser = false;
+            for (QObject* o = w; o && !inChooser; o = o->parent())
+                inChooser = o == named::languageChooser(*m_form);
+            if (inChooser)
+                continue;
             QCOMPARE(w->focusPolicy(), Qt::NoFocus);
             QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
             QTest::mouseDClick(w, Qt::LeftButton, {}, w->rect().center());

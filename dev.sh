@@ -6,6 +6,9 @@
 #   ./dev.sh web [PORT [ADDRESS]]  install what is missing, build the lab for
 #                   the browser and serve it on http://127.0.0.1:8000/ (or on
 #                   that port and address: the school network's, for a tablet)
+#   ./dev.sh translation CODE  update translations/leverlab_CODE.ts with every
+#                   text of the program, build, and list each text of that
+#                   language that does not fit its control (pictures beside)
 #   ./dev.sh packages [group...]  print the packages of packages.txt (all groups)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -67,12 +70,33 @@ web)
     # As a real server: the .br and .gz copies with their encodings.
     exec python3 tools/webServer.py build/wasm/web --port "${2:-8000}" --address "${3:-127.0.0.1}"
     ;;
+translation)
+    code=${2:?usage: $0 translation CODE}
+    install_missing build
+    # Every text the pupil reads or hears, from the sources that hold them; a
+    # new language's file is made here with all of them to translate.
+    /usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete -source-language ru \
+        -target-language "$code" core ui pages window app -ts "translations/leverlab_$code.ts"
+    if ! grep -Eq "^set\(LEVERLAB_LANGUAGES .*\b$code\b" translations/CMakeLists.txt; then
+        echo "translations/leverlab_$code.ts is ready to translate (linguist opens it);" \
+             "add $code to LEVERLAB_LANGUAGES in translations/CMakeLists.txt to build it in" >&2
+        exit 1
+    fi
+    build
+    cmake --build --preset default --target translationFit
+    out=build/default/translation-$code
+    if build/default/tests/translations/translationFit "$code" "$out"; then
+        echo "Every text of $code fits; the pages: $out/$code-*.png"
+    else
+        exit 1
+    fi
+    ;;
 packages)
     shift
     packages "$@"
     ;;
 *)
-    echo "usage: $0 [run|test|build|web [port [address]]|packages [group...]]" >&2
+    echo "usage: $0 [run|test|build|web [port [address]]|translation CODE|packages [group...]]" >&2
     exit 2
     ;;
 esac

@@ -6,6 +6,8 @@
 
 #include "ui/messageBoxes.h"
 
+#include <QStringList>
+
 class QWidget;
 
 namespace leverlab {
@@ -38,5 +40,10 @@ void fitScreenToCanvas();
 // The window without a frame, filling the canvas, followed on every fit; the
 // page is told of the first frame and of the window's close ("Закрыть").
 void showInPage(QWidget& window);
+
+// The language the page's address asks for (?lang=CODE), empty without it,
+// and the browser's preferred languages (navigator.languages), best first.
+QString pageLanguageParameter();
+QStringList pageLanguages();
 
 } // namespace leverlab

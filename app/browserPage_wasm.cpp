@@ -1,5 +1,7 @@
 #include "app/browserPage.h"
 
+#include "core/window/windowScale.h"
+
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
 
@@ -14,6 +16,7 @@
 #include <QWindow>
 
 #include <emscripten.h>
+#include <emscripten/val.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,9 +24,6 @@
 namespace leverlab {
 
 namespace {
-
-constexpr int kPageWidth = 1500; // [logical px] the client area the layout is drawn for
-constexpr int kPageHeight = 800;
 
 // What the page's script (index.html) is told: the caption for its title, the
 // first frame drawn, the window closed.
@@ -45,6 +45,29 @@ EM_JS(void, pageClosed, (), {
 });
 // clang-format on
 
+// The page's own messages (app/web/index.html.in), shown by its script before
+// and after the program runs; listed here for the translations, whose texts
+// of this context the build writes into the page (cmake/pageTexts.cmake).
+[[maybe_unused]] constexpr const char* kPageTexts[] = {
+    QT_TRANSLATE_NOOP("Page", "Загрузка лабораторной работы…"),
+    QT_TRANSLATE_NOOP("Page", "Начать заново"),
+    QT_TRANSLATE_NOOP("Page", "Лабораторная работа закрыта."),
+    QT_TRANSLATE_NOOP("Page",
+                      "Лабораторная работа остановлена из-за ошибки (%1). Её можно начать заново."),
+    QT_TRANSLATE_NOOP("Page", "Запуск лабораторной работы…"),
+    QT_TRANSLATE_NOOP("Page", "Лабораторную работу нужно открывать через веб-сервер (адрес вида "
+                              "http://…), а не как файл с диска: браузер не даёт странице, "
+                              "открытой из файла, загрузить программу. Запустите любой "
+                              "веб-сервер в этой папке и откройте её адрес."),
+    QT_TRANSLATE_NOOP("Page", "Этот браузер не поддерживает WebAssembly, и лабораторная работа в "
+                              "нём не запустится. Откройте её в современном браузере."),
+    QT_TRANSLATE_NOOP("Page", "В этом браузере недоступна графика WebGL (она выключена или не "
+                              "поддерживается), и лабораторная работа не может показать своё "
+                              "окно. Включите WebGL или откройте её в другом браузере."),
+    QT_TRANSLATE_NOOP("Page", "Не удалось загрузить лабораторную работу (%1). Проверьте "
+                              "соединение с сервером и обновите страницу."),
+};
+
 // One line for the page's script (and the browser tests) on the console.
 void tellPage(const QString& what)
 {
@@ -57,8 +80,8 @@ void tellPage(const QString& what)
 qreal canvasScale(const QScreen& screen)
 {
     const QRect canvas = screen.handle()->geometry();
-    return std::max(
-        0.05, std::min(canvas.width() / qreal(kPageWidth), canvas.height() / qreal(kPageHeight)));
+    return std::max(0.05, std::min(canvas.width() / qreal(kLayoutWidth),
+                                   canvas.height() / qreal(kLayoutHeight)));
 }
 
 void applyScale(QScreen& screen)
@@ -152,8 +175,8 @@ void showInPage(QWidget& window)
         applyScale(*screen);
         const QRect canvas = screen->handle()->geometry();
         page->setGeometry(
-            QRect(screen->geometry().topLeft(), QSize(std::max(kPageWidth, canvas.width()),
-                                                      std::max(kPageHeight, canvas.height()))));
+            QRect(screen->geometry().topLeft(), QSize(std::max(kLayoutWidth, canvas.width()),
+                                                      std::max(kLayoutHeight, canvas.height()))));
         // The backing store keeps its logical size through a change of scale;
         // it is made again at the new device-pixel ratio.
         if (QBackingStore* store = page->backingStore())
@@ -176,10 +199,35 @@ void showInPage(QWidget& window)
     fit();
     // Qt draws in the browser's next animation frame after the first paint.
     QTimer::singleShot(0, page, [] { pageFirstFrame(); });
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [] {
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [] {
         tellPage(QStringLiteral("closed"));
         pageClosed();
     });
+}
+
+QString pageLanguageParameter()
+{
+    using emscripten::val;
+    const val search = val::global("location")["search"];
+    const val lang =
+        val::global("URLSearchParams").new_(search).call<val>("get", std::string("lang"));
+    return lang.isString() ? QString::fromStdString(lang.as<std::string>()) : QString();
+}
+
+QStringList pageLanguages()
+{
+    using emscripten::val;
+    QStringList out;
+    const val navigator = val::global("navigator");
+    const val languages = navigator["languages"];
+    if (languages.isArray()) {
+        const int n = languages["length"].as<int>();
+        for (int i = 0; i < n; ++i)
+            out << QString::fromStdString(languages[i].as<std::string>());
+    } else if (navigator["language"].isString()) {
+        out << QString::fromStdString(navigator["language"].as<std::string>());
+    }
+    return out;
 }
 
 } // namespace leverlab

@@ -40,6 +40,16 @@ const OptionText& versionOption()
     return option;
 }
 
+const OptionText& languageOption()
+{
+    static const OptionText option{{QStringLiteral("language")},
+                                   "Язык лабораторной работы (ru, en, uk, kk); без параметра — "
+                                   "язык системы, где он есть, иначе русский.",
+                                   "The lab's language (ru, en, uk, kk); without it the "
+                                   "system's where the lab has it, else Russian."};
+    return option;
+}
+
 QString text(MessageLanguage language, const char* russian, const char* english)
 {
     return QString::fromUtf8(language == MessageLanguage::Russian ? russian : english);
@@ -68,9 +78,13 @@ QString quoted(QString argument, MessageLanguage language)
 
 bool isOptionSpelling(const QString& argument)
 {
-    for (const OptionText* option : {&helpOption(), &versionOption()}) {
-        if (spellings(*option).split(QStringLiteral(", ")).contains(argument))
-            return true;
+    for (const OptionText* option : std::initializer_list<const OptionText*>{
+             &helpOption(), &versionOption(), &languageOption()}) {
+        for (const QString& spelling : spellings(*option).split(QStringLiteral(", "))) {
+            if (argument == spelling ||
+                (option == &languageOption() && argument.startsWith(spelling + QLatin1Char('='))))
+                return true;
+        }
     }
     return false;
 }
@@ -120,12 +134,16 @@ QString helpText(MessageLanguage language)
         text(language, "Лабораторная работа по физике: проверка правила равновесия рычага.\n",
              "Virtual physics lab: the rule of moments on a lever.\n") +
         QLatin1Char('\n') + text(language, "Параметры:\n", "Options:\n");
-    const OptionText* options[] = {&helpOption(), &versionOption()};
+    const OptionText* options[] = {&helpOption(), &versionOption(), &languageOption()};
+    const auto spelt = [](const OptionText& option) {
+        return &option == &languageOption() ? spellings(option) + QStringLiteral(" CODE")
+                                            : spellings(option);
+    };
     qsizetype width = 0;
     for (const OptionText* option : options)
-        width = std::max(width, spellings(*option).size());
+        width = std::max(width, spelt(*option).size());
     for (const OptionText* option : options)
-        out += QStringLiteral("  ") + spellings(*option).leftJustified(width + 2) +
+        out += QStringLiteral("  ") + spelt(*option).leftJustified(width + 2) +
                text(language, option->russian, option->english) + QLatin1Char('\n');
     return out;
 }
@@ -137,8 +155,11 @@ CommandLineAnswer readCommandLine(const QStringList& arguments, MessageLanguage 
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(helpOption().names);
     const QCommandLineOption version(versionOption().names);
+    const QCommandLineOption languageCode(languageOption().names, QString(),
+                                          QStringLiteral("CODE"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(languageCode);
 
     CommandLineAnswer answer;
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
@@ -146,9 +167,14 @@ CommandLineAnswer readCommandLine(const QStringList& arguments, MessageLanguage 
         // Everything after "--" is an argument, whatever it looks like.
         QString wrong;
         bool optionsEnded = false;
+        bool valueNext = false; // the code after --language
         for (const QString& argument : arguments.mid(1)) {
-            if (!optionsEnded && argument == QLatin1String("--")) {
+            if (valueNext) {
+                valueNext = false;
+            } else if (!optionsEnded && argument == QLatin1String("--")) {
                 optionsEnded = true;
+            } else if (!optionsEnded && argument == QLatin1String("--language")) {
+                valueNext = true;
             } else if (optionsEnded || !isOptionSpelling(argument)) {
                 wrong = argument;
                 break;
@@ -167,6 +193,7 @@ CommandLineAnswer readCommandLine(const QStringList& arguments, MessageLanguage 
                 .arg(QLatin1String(kProgramName));
         return answer;
     }
+    answer.language = parser.value(languageCode);
     if (parser.isSet(help)) {
         answer.openWindow = false;
         answer.standardOutput = helpText(language);
@@ -185,7 +212,21 @@ void setProgramIdentity()
     QGuiApplication::setDesktopFileName(QStringLiteral("org.leverlab.Leverlab"));
 }
 
-std::optional<int> answerCommandLine(int argc, char** argv)
+QString unknownLanguageLine(const QString& code, const QStringList& available,
+                            MessageLanguage language)
+{
+    return QLatin1String(kProgramName) + QStringLiteral(": ") +
+           text(language, "нет языка %1, лабораторная работа на русском; языки: %2\n",
+                "no language %1, the lab speaks Russian; languages: %2\n")
+               .arg(quoted(code, language), available.join(QStringLiteral(", ")));
+}
+
+void printError(const QString& line)
+{
+    print(line, stderr);
+}
+
+std::optional<int> answerCommandLine(int argc, char** argv, QString& language)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -195,6 +236,7 @@ std::optional<int> answerCommandLine(int argc, char** argv)
         print(answer.standardOutput, stdout);
     if (!answer.standardError.isEmpty())
         print(answer.standardError, stderr);
+    language = answer.language;
     if (answer.openWindow)
         return std::nullopt;
     return answer.exitStatus;

@@ -24,6 +24,7 @@ MessageLanguage systemMessageLanguage();
 struct CommandLineAnswer
 {
     bool openWindow = true;
+    QString language; // the code of --language, empty without it
     int exitStatus = 0;
     QString standardOutput;
     QString standardError;
@@ -40,8 +41,16 @@ QString helpText(MessageLanguage language);
 // window and the boxes is the program's own.
 void setProgramIdentity();
 
+// The line on standard error for a --language code the lab does not have,
+// naming the languages there are (Russian is spoken instead).
+QString unknownLanguageLine(const QString& code, const QStringList& available,
+                            MessageLanguage language);
+
 // Reads argv, prints what it asks for, and gives the exit status when the
-// program is to end at once.
-std::optional<int> answerCommandLine(int argc, char** argv);
+// program is to end at once; `language` gets the code of --language.
+std::optional<int> answerCommandLine(int argc, char** argv, QString& language);
+
+// Prints one line to standard error, as the answers are printed.
+void printError(const QString& line);
 
 } // namespace leverlab

@@ -1,7 +1,7 @@
 // Leverlab: a virtual laboratory for one physics lesson, in which the pupil
 // verifies the rule of moments on a lever.
-#include "app/browserPage.h"
 #include "app/commandLine.h"
+#include "app/presentation.h"
 #include "platform/calculator.h"
 #include "platform/displayGuardian.h"
 #include "platform/displayMode.h"
@@ -9,10 +9,8 @@
 #include "platform/labInstance.h"
 #include "platform/session.h"
 #include "platform/startupScale.h"
-#include "platform/startupShow.h"
 #include "platform/terminationSignals.h"
 #include "ui/application.h"
-#include "ui/messageBoxes.h"
 #include "window/labWindow.h"
 
 #include <QGuiApplication>
@@ -130,7 +128,8 @@ int main(int argc, char** argv)
     setProgramIdentity();
     // --help and --version answer without a display; a wrong argument ends the
     // program before anything is shown or switched.
-    if (const std::optional<int> exitStatus = answerCommandLine(argc, argv))
+    QString language;
+    if (const std::optional<int> exitStatus = answerCommandLine(argc, argv, language))
         return *exitStatus;
     // Started where there is no display at all: say so plainly instead of aborting.
     if (!displayReachable()) {
@@ -156,7 +155,7 @@ int main(int argc, char** argv)
     const std::optional<DesktopFacts> facts = readDesktopFacts({kRunModeWidth, kRunModeHeight});
     DisplayGuardian guardian;
     if (onSystemDesktop() && !waylandSession())
-        guardian = startDisplayGuardian({kLabModeWidth, kLabModeHeight},
+        guardian = startDisplayGuardian({kRunModeWidth, kRunModeHeight},
                                         facts ? facts->screen : ScreenSize{});
     WindowScale scale = chooseWindowScale(facts, {kRunModeWidth, kRunModeHeight});
     // Read beside the application's connection to the display and the reading
@@ -166,70 +165,39 @@ int main(int argc, char** argv)
     scale.restoreEnvironment();
     auto display = displayModeFor(QGuiApplication::platformName());
     auto calculator = makeSystemCalculator();
-#ifdef Q_OS_WASM
-    // Before the look, which finds the stand-ins of the layout's fonts among
-    // those the program has: in a browser only the embedded ones.
-    registerEmbeddedFonts();
-    fitScreenToCanvas();
-#endif
-    fontConfiguration.finish();
-#ifdef Q_OS_WASM
-    applyLook(app);
-#else
-    // The stand-ins of the layout's fonts are found while the window's
-    // constructor switches the display, and named before its controls are made.
-    beginLook(app);
-#endif
+    Presentation presentation(app, fontConfiguration);
 
-#ifdef Q_OS_WASM
-    PageMessageBoxes boxes;
-#else
-    SystemMessageBoxes boxes;
-#endif
-    app.setMessageBoxes(&boxes);
+    presentation.chooseLanguage(language);
 
-    const Services services{display.get(), calculator.get(), &boxes, regionalDecimalSeparator()};
-    auto form = std::make_unique<LabWindow>(services);
+    const Services services{display.get(), calculator.get(), &presentation.boxes(),
+                            regionalDecimalSeparator()};
+    auto window = std::make_unique<LabWindow>(services);
 
     // Logging out, Ctrl+C and a termination request close the window the normal
     // way, so that its destruction sets the display back.
     if (const int fd = installTerminationSignals(); fd >= 0) {
-        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, form.get());
-        QObject::connect(notifier, &QSocketNotifier::activated, form.get(), [window = form.get()] {
-            acknowledgeTerminationSignals();
-            window->close();
-        });
+        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, window.get());
+        QObject::connect(notifier, &QSocketNotifier::activated, window.get(),
+                         [running = window.get()] {
+                             acknowledgeTerminationSignals();
+                             running->close();
+                         });
     }
-    // The show command the program was started with is honoured at the first show.
-#ifdef Q_OS_WASM
-    showInPage(*form);
-#else
-    switch (startupShow()) {
-    case StartupShow::Maximized:
-        form->showMaximized();
-        break;
-    case StartupShow::Minimized:
-        form->showMinimized();
-        break;
-    case StartupShow::Normal:
-        form->show();
-        break;
-    }
-#endif
+    presentation.show(*window);
     if (lab.instance) {
-        lab.instance->announceWindow(static_cast<std::uintptr_t>(form->winId()));
+        lab.instance->announceWindow(static_cast<std::uintptr_t>(window->winId()));
         if (const int fd = lab.instance->frontRequests(); fd >= 0) {
-            auto* requests = new QSocketNotifier(fd, QSocketNotifier::Read, form.get());
-            QObject::connect(requests, &QSocketNotifier::activated, form.get(),
-                             [instance = lab.instance.get(), window = form.get()] {
+            auto* requests = new QSocketNotifier(fd, QSocketNotifier::Read, window.get());
+            QObject::connect(requests, &QSocketNotifier::activated, window.get(),
+                             [instance = lab.instance.get(), running = window.get()] {
                                  if (const auto token = instance->takeFrontRequest())
-                                     bringToFront(*window, *token);
+                                     bringToFront(*running, *token);
                              });
         }
     }
     const int rc = app.exec();
     // The window's destruction sets the display back; the guardian need not.
-    form.reset();
+    window.reset();
     guardian.release();
     return rc;
 }

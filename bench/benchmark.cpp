@@ -18,6 +18,7 @@
 #include "bench/benchServices.h"
 #include "bench/firstPaint.h"
 #include "bench/lesson.h"
+#include "pages/experimentPage.h"
 #include "pages/scene.h"
 #include "platform/displayMode.h"
 #include "ui/application.h"
@@ -272,8 +273,8 @@ void xorgStartupFigures(const std::filesystem::path& dir, const std::string& pro
         std::exit(2);
     }
     const ScreenSize start = display->primarySize();
-    if (!display->offers({kLabModeWidth, kLabModeHeight}) ||
-        (start.width == kLabModeWidth && start.height == kLabModeHeight)) {
+    if (!display->offers({kRunModeWidth, kRunModeHeight}) ||
+        (start.width == kRunModeWidth && start.height == kRunModeHeight)) {
         std::fprintf(stderr, "the display cannot be switched to the lab's mode from %dx%d\n",
                      start.width, start.height);
         std::exit(2);
@@ -290,7 +291,7 @@ void xorgStartupFigures(const std::filesystem::path& dir, const std::string& pro
         labInModeFirst;
     const auto measureSwitch = [&] {
         const long long t0 = monotonicNs();
-        display->request(makeDisplayModeRecord(kLabModeWidth, kLabModeHeight));
+        display->request(makeDisplayModeRecord(kRunModeWidth, kRunModeHeight));
         const long long t1 = monotonicNs();
         display->request(makeDisplayModeRecord(static_cast<std::uint16_t>(start.width),
                                                static_cast<std::uint16_t>(start.height)));
@@ -302,7 +303,7 @@ void xorgStartupFigures(const std::filesystem::path& dir, const std::string& pro
     // place (the server's work after it too) is the difference to a start
     // that switches.
     const auto measureInMode = [&] {
-        display->request(makeDisplayModeRecord(kLabModeWidth, kLabModeHeight));
+        display->request(makeDisplayModeRecord(kRunModeWidth, kRunModeHeight));
         const ChildRun r = runChild(program, {}, desktop.get());
         labInModeFirst.push_back(r.firstPaintMs);
         display->request(makeDisplayModeRecord(static_cast<std::uint16_t>(start.width),
@@ -416,10 +417,11 @@ public:
 
 // A left-button mouse event at a point of the scene group, sent to the weight
 // that has the gesture, as the window delivers it.
-void sendMouse(LabWindow& form, QWidget* weight, QEvent::Type type, QPoint inScene)
+void sendMouse(LabWindow& window, QWidget* weight, QEvent::Type type, QPoint inScene)
 {
-    const QPointF global = form.sceneGroup->mapToGlobal(QPointF(inScene));
-    QMouseEvent e(type, weight->mapFromGlobal(global), form.mapFromGlobal(global), global,
+    const QPointF global = bench::control<QGroupBox>(window, QStringLiteral("sceneGroup"))
+                               ->mapToGlobal(QPointF(inScene));
+    QMouseEvent e(type, weight->mapFromGlobal(global), window.mapFromGlobal(global), global,
                   Qt::LeftButton,
                   type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
     QCoreApplication::sendEvent(weight, &e);
@@ -480,13 +482,14 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
     Application app(argc, argv);
     applyLook(app);
     bench::BenchServices system(app);
-    LabWindow form(system.services());
+    LabWindow window(system.services());
     std::printf("Qt %s, platform %s\n\n", qVersion(), qPrintable(QGuiApplication::platformName()));
 
     PaintCounter sceneCounter;
-    form.sceneSurface->installEventFilter(&sceneCounter);
-    form.show();
-    form.showPage(LabWindow::Page::Experiment);
+    bench::control<PictureBox>(window, QStringLiteral("sceneSurface"))
+        ->installEventFilter(&sceneCounter);
+    window.show();
+    window.showPage(LabWindow::Page::Experiment);
     for (const long long until = monotonicNs() + 2'000'000'000LL;
          sceneCounter.paints == 0 && monotonicNs() < until;)
         flush();
@@ -505,27 +508,27 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
             p.fillRect(bitmap.rect(), Qt::white);
         });
 
-    const Summary paintEmpty = measure(reps, flush, [&] { form.drawScene(); });
-    hangEverywhere(form);
-    form.armsCheckBox->setChecked(true);
+    const Summary paintEmpty = measure(reps, flush, [&] { window.experiment().drawScene(); });
+    hangEverywhere(window);
+    bench::control<QCheckBox>(window, QStringLiteral("armsCheckBox"))->setChecked(true);
     flush();
-    const Summary paintBusy = measure(reps, flush, [&] { form.drawScene(); });
-    form.reset();
-    form.armsCheckBox->setChecked(false);
+    const Summary paintBusy = measure(reps, flush, [&] { window.experiment().drawScene(); });
+    window.experiment().reset();
+    bench::control<QCheckBox>(window, QStringLiteral("armsCheckBox"))->setChecked(false);
     flush();
 
     // 3 N at L2 on an empty lever: the lever tips, all sixteen controls move.
     const auto takeOffL2 = [&] {
-        form.takeOff(Hole::L2);
+        window.experiment().lever().takeOff(Hole::L2);
         flush();
     };
     const auto pickUp3 = [&] {
         flush();
-        form.pickUp(3);
+        window.experiment().lever().pickUp(3);
     };
     const auto hangL2 = [&] {
-        form.pickUp(3);
-        form.hang(Hole::L2);
+        window.experiment().lever().pickUp(3);
+        window.experiment().lever().hang(Hole::L2);
         flush();
     };
     const Summary hangAlone = measure(
@@ -534,7 +537,7 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
             takeOffL2();
             pickUp3();
         },
-        [&] { form.hang(Hole::L2); });
+        [&] { window.experiment().lever().hang(Hole::L2); });
     // Paints of the scene inside the timed steps, per step.
     const int runsPerMeasure = reps + std::max(1, reps / 10);
     int paintsInSteps = 0;
@@ -550,13 +553,13 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
             pickUp3();
         },
         [&] {
-            form.hang(Hole::L2);
+            window.experiment().lever().hang(Hole::L2);
             countedFlush();
         });
     const double hangPaints = double(paintsInSteps) / runsPerMeasure;
     paintsInSteps = 0;
     const Summary takeOff = measure(reps, hangL2, [&] {
-        form.takeOff(Hole::L2);
+        window.experiment().lever().takeOff(Hole::L2);
         countedFlush();
     });
     const double takeOffPaints = double(paintsInSteps) / runsPerMeasure;
@@ -564,21 +567,22 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
 
     // A weight carried over the lever: each move goes 7 px right or left, over
     // the scene and the hole targets, and the window repaints what changed.
-    PictureBox* const stock3 = form.stockWeight(3);
+    PictureBox* const stock3 = bench::stockWeight(window, 3);
     const QPoint stockAt = stock3->geometry().center();
     const QPoint overLever(300, 250);
-    sendMouse(form, stock3, QEvent::MouseButtonPress, stockAt);
-    sendMouse(form, stock3, QEvent::MouseMove, overLever);
+    sendMouse(window, stock3, QEvent::MouseButtonPress, stockAt);
+    sendMouse(window, stock3, QEvent::MouseMove, overLever);
     flush();
     int moves = 0;
     const auto moveOnce = [&] {
-        sendMouse(form, stock3, QEvent::MouseMove, overLever + QPoint(++moves % 2 ? 7 : 0, 0));
+        sendMouse(window, stock3, QEvent::MouseMove, overLever + QPoint(++moves % 2 ? 7 : 0, 0));
     };
     const Summary moveAlone = measure(
         reps, [] {}, moveOnce);
     flush();
     PaintArea sceneArea;
-    form.sceneSurface->installEventFilter(&sceneArea);
+    bench::control<PictureBox>(window, QStringLiteral("sceneSurface"))
+        ->installEventFilter(&sceneArea);
     paintsInSteps = 0;
     const Summary move = measure(
         reps, [] {},
@@ -593,79 +597,81 @@ void handlerFigures(int& argc, char** argv, int reps, std::vector<Row>& rows)
     const Summary farMove = measure(
         reps, [] {},
         [&] {
-            sendMouse(form, stock3, QEvent::MouseMove, overLever + QPoint(++moves % 2 ? 60 : 0, 0));
+            sendMouse(window, stock3, QEvent::MouseMove,
+                      overLever + QPoint(++moves % 2 ? 60 : 0, 0));
             flush();
         });
-    form.sceneSurface->removeEventFilter(&sceneArea);
-    sendMouse(form, stock3, QEvent::MouseButtonRelease, stockAt);
+    bench::control<PictureBox>(window, QStringLiteral("sceneSurface"))
+        ->removeEventFilter(&sceneArea);
+    sendMouse(window, stock3, QEvent::MouseButtonRelease, stockAt);
     flush();
-    if (form.weightDrag->isDragging()) {
+    if (window.findChild<WeightDrag*>(QStringLiteral("weightDrag"))->isDragging()) {
         std::fprintf(stderr, "the weight was not let go\n");
         std::exit(2);
     }
 
     // A drop of 3 N from the stock on L2 (as the hang above), and of the
     // weight at L2 on P2, each from a drag under way over the lever.
-    const QPoint holeL2 = form.holeTarget(Hole::L2)->geometry().center();
-    const QPoint holeP2 = form.holeTarget(Hole::P2)->geometry().center();
+    const QPoint holeL2 = bench::holeTarget(window, Hole::L2)->geometry().center();
+    const QPoint holeP2 = bench::holeTarget(window, Hole::P2)->geometry().center();
     const auto carry = [&](PictureBox* weight, QPoint from) {
-        sendMouse(form, weight, QEvent::MouseButtonPress, from);
-        sendMouse(form, weight, QEvent::MouseMove, overLever);
+        sendMouse(window, weight, QEvent::MouseButtonPress, from);
+        sendMouse(window, weight, QEvent::MouseMove, overLever);
         flush();
     };
-    const auto hangingAtL2 = form.hangingWeight(Hole::L2);
+    const auto hangingAtL2 = bench::hangingWeight(window, Hole::L2);
     // Taken in turns with a hang, the reference of a drop, and with the same
     // move from L2 to P2 by clicks: a take-off, then a pick-up and a hang.
-    const std::vector<Summary> drops =
-        measureInTurn(reps, {{[&] {
-                                  takeOffL2();
-                                  pickUp3();
-                              },
-                              [&] {
-                                  form.hang(Hole::L2);
-                                  flush();
-                              }},
-                             {[&] {
-                                  takeOffL2();
-                                  carry(stock3, stockAt);
-                              },
-                              [&] {
-                                  sendMouse(form, stock3, QEvent::MouseButtonRelease, holeL2);
-                                  flush();
-                              }},
-                             {[&] {
-                                  form.takeOff(Hole::P2);
-                                  hangL2();
-                                  carry(hangingAtL2, hangingAtL2->geometry().center());
-                              },
-                              [&] {
-                                  sendMouse(form, hangingAtL2, QEvent::MouseButtonRelease, holeP2);
-                                  flush();
-                              }},
-                             {[&] {
-                                  form.takeOff(Hole::P2);
-                                  hangL2();
-                              },
-                              [&] {
-                                  form.takeOff(Hole::L2);
-                                  flush();
-                                  form.pickUp(3);
-                                  form.hang(Hole::P2);
-                                  flush();
-                              }}});
-    form.takeOff(Hole::P2);
-    form.reset();
+    const std::vector<Summary> drops = measureInTurn(
+        reps, {{[&] {
+                    takeOffL2();
+                    pickUp3();
+                },
+                [&] {
+                    window.experiment().lever().hang(Hole::L2);
+                    flush();
+                }},
+               {[&] {
+                    takeOffL2();
+                    carry(stock3, stockAt);
+                },
+                [&] {
+                    sendMouse(window, stock3, QEvent::MouseButtonRelease, holeL2);
+                    flush();
+                }},
+               {[&] {
+                    window.experiment().lever().takeOff(Hole::P2);
+                    hangL2();
+                    carry(hangingAtL2, hangingAtL2->geometry().center());
+                },
+                [&] {
+                    sendMouse(window, hangingAtL2, QEvent::MouseButtonRelease, holeP2);
+                    flush();
+                }},
+               {[&] {
+                    window.experiment().lever().takeOff(Hole::P2);
+                    hangL2();
+                },
+                [&] {
+                    window.experiment().lever().takeOff(Hole::L2);
+                    flush();
+                    window.experiment().lever().pickUp(3);
+                    window.experiment().lever().hang(Hole::P2);
+                    flush();
+                }}});
+    window.experiment().lever().takeOff(Hole::P2);
+    window.experiment().reset();
     flush();
 
     const int resetReps = std::max(50, reps / 4);
     const Summary reset = measure(
         resetReps,
         [&] {
-            hangEverywhere(form);
+            hangEverywhere(window);
             flush();
         },
         [&] {
-            form.reset();
+            window.experiment().reset();
             flush();
         });
 

@@ -6,6 +6,7 @@
 #include "bench/benchServices.h"
 #include "bench/firstPaint.h"
 #include "bench/lesson.h"
+#include "pages/experimentPage.h"
 #include "platform/fontConfiguration.h"
 #include "ui/application.h"
 
@@ -28,16 +29,16 @@ int main(int argc, char** argv)
     beginLook(app);
 
     bench::BenchServices system(app);
-    auto form = std::make_unique<LabWindow>(system.services());
+    auto window = std::make_unique<LabWindow>(system.services());
     if (lesson) {
-        form->showPage(LabWindow::Page::Experiment);
-        bench::hangEverywhere(*form);
-        form->armsCheckBox->setChecked(true);
+        window->showPage(LabWindow::Page::Experiment);
+        bench::hangEverywhere(*window);
+        bench::control<QCheckBox>(*window, QStringLiteral("armsCheckBox"))->setChecked(true);
     }
     bench::QuitOnFirstPaint quit;
-    form->installEventFilter(&quit);
-    form->show();
+    window->installEventFilter(&quit);
+    window->show();
     const int rc = app.exec();
-    form.reset();
+    window.reset();
     return rc;
 }

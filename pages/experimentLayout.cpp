@@ -27,7 +27,8 @@ constexpr ControlSpec stockWeight(const char* name, int left, const char* pictur
             .autoSize = true,
             .transparent = true,
             .accessibleName = accessibleName,
-            .accessibleDescription = "Взять гирю; затем щелкнуть по отверстию в рычаге"};
+            .accessibleDescription =
+                QT_TRANSLATE_NOOP("Layout", "Взять гирю; затем щелкнуть по отверстию в рычаге")};
 }
 
 // A hole target: an invisible 17 x 17 click area over its hole. Its name, which
@@ -39,7 +40,7 @@ constexpr ControlSpec holeTarget(const char* name, int left, int tabOrder,
             .name = name,
             .parent = "sceneGroup",
             .left = left,
-            .top = 130,
+            .top = kLevelHoleTop,
             .width = 17,
             .height = 17,
             .tabOrder = tabOrder,
@@ -55,13 +56,13 @@ constexpr ControlSpec hangingWeight(const char* name, int left)
             .name = name,
             .parent = "sceneGroup",
             .left = left,
-            .top = 152,
+            .top = kLevelHoleTop + kHangingBelowHole,
             .width = 46,
             .height = 72,
             .visible = false,
             .handCursor = true,
             .transparent = true,
-            .accessibleDescription = "Щелчок снимает гирю с рычага"};
+            .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "Щелчок снимает гирю с рычага")};
 }
 
 // A hidden image that only holds a picture for drawing or copying elsewhere.
@@ -89,7 +90,8 @@ constexpr ControlSpec kExperimentPage[] = {
      .top = 164,
      .width = 540,
      .height = 61,
-     .text = "Подвесить гирю :\r\nщелкнуть по  гире и по отверстию в рычаге.",
+     .text = QT_TRANSLATE_NOOP("Layout",
+                               "Подвесить гирю :\r\nщелкнуть по  гире и по отверстию в рычаге."),
      .font = kArial24,
      .colour = Colour::Navy,
      .wordWrap = true},
@@ -106,7 +108,7 @@ constexpr ControlSpec kExperimentPage[] = {
      .top = 228,
      .width = 540,
      .height = 69,
-     .text = "Снять гирю :\r\nщелкнуть по  висящей гире.",
+     .text = QT_TRANSLATE_NOOP("Layout", "Снять гирю :\r\nщелкнуть по  висящей гире."),
      .font = kArial24,
      .colour = Colour::Red,
      .wordWrap = true},
@@ -117,7 +119,7 @@ constexpr ControlSpec kExperimentPage[] = {
      .top = 20,
      .width = 384,
      .height = 27,
-     .text = "Размер деления на рычаге - 10 см",
+     .text = QT_TRANSLATE_NOOP("Layout", "Размер деления на рычаге - 10 см"),
      .font = kArial24,
      .autoSize = true},
     {.kind = ControlKind::GroupBox,
@@ -128,7 +130,7 @@ constexpr ControlSpec kExperimentPage[] = {
      .width = 657,
      .height = 490,
      .tabOrder = 0,
-     .accessibleName = "Рычаг с гирями"},
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "Рычаг с гирями")},
     {.kind = ControlKind::GroupBox,
      .name = "resultsGroup",
      .parent = "experimentPage",
@@ -137,7 +139,7 @@ constexpr ControlSpec kExperimentPage[] = {
      .width = 1193,
      .height = 105,
      .tabOrder = 1,
-     .accessibleName = "Результаты опытов"},
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "Результаты опытов")},
     {.kind = ControlKind::CheckBox,
      .name = "armsCheckBox",
      .parent = "experimentPage",
@@ -145,10 +147,11 @@ constexpr ControlSpec kExperimentPage[] = {
      .top = 320,
      .width = 305,
      .height = 17,
-     .text = "Показать плечи рычага",
+     .text = QT_TRANSLATE_NOOP("Layout", "Показать плечи рычага"),
      .font = kArial24,
      .tabOrder = 2,
-     .accessibleDescription = "Нарисовать на рисунке плечи рычага стрелками от опоры до гирь"},
+     .accessibleDescription = QT_TRANSLATE_NOOP(
+         "Layout", "Нарисовать на рисунке плечи рычага стрелками от опоры до гирь")},
 
     {.kind = ControlKind::Image,
      .name = "sceneSurface",
@@ -157,10 +160,13 @@ constexpr ControlSpec kExperimentPage[] = {
      .top = 16,
      .width = 641,
      .height = 473,
-     .accessibleName = "Рисунок рычага"},
-    stockWeight("stockWeight2", 436, ":/weight2.pixels", 2, "Гиря 2 Н"),
-    stockWeight("stockWeight3", 506, ":/weight3.pixels", 3, "Гиря 3 Н"),
-    stockWeight("stockWeight4", 576, ":/weight4.pixels", 4, "Гиря 4 Н"),
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "Рисунок рычага")},
+    stockWeight("stockWeight2", 436, ":/weight2.pixels", 2,
+                QT_TRANSLATE_NOOP("Layout", "Гиря 2 Н")),
+    stockWeight("stockWeight3", 506, ":/weight3.pixels", 3,
+                QT_TRANSLATE_NOOP("Layout", "Гиря 3 Н")),
+    stockWeight("stockWeight4", 576, ":/weight4.pixels", 4,
+                QT_TRANSLATE_NOOP("Layout", "Гиря 4 Н")),
     hangingWeight("hangingWeightL4", 66),
     {.kind = ControlKind::Label,
      .name = "statusLabel",
@@ -169,19 +175,35 @@ constexpr ControlSpec kExperimentPage[] = {
      .top = 356,
      .width = 344,
      .height = 27,
-     .text = "Рычаг находится в равновесии",
+     .text = QT_TRANSLATE_NOOP("Layout", "Рычаг находится в равновесии"),
      .font = kArial24,
      .autoSize = true,
      .status = true,
-     .accessibleDescription = "Состояние рычага"},
-    holeTarget("holeTargetL4", 80, 4, "Слева, 0,4 м от опоры. Щелчок подвешивает взятую гирю"),
-    holeTarget("holeTargetL3", 140, 5, "Слева, 0,3 м от опоры. Щелчок подвешивает взятую гирю"),
-    holeTarget("holeTargetL2", 200, 6, "Слева, 0,2 м от опоры. Щелчок подвешивает взятую гирю"),
-    holeTarget("holeTargetL1", 260, 7, "Слева, 0,1 м от опоры. Щелчок подвешивает взятую гирю"),
-    holeTarget("holeTargetP1", 380, 8, "Справа, 0,1 м от опоры. Щелчок подвешивает взятую гирю"),
-    holeTarget("holeTargetP2", 440, 9, "Справа, 0,2 м от опоры. Щелчок подвешивает взятую гирю"),
-    holeTarget("holeTargetP3", 500, 10, "Справа, 0,3 м от опоры. Щелчок подвешивает взятую гирю"),
-    holeTarget("holeTargetP4", 560, 11, "Справа, 0,4 м от опоры. Щелчок подвешивает взятую гирю"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("Layout", "Состояние рычага")},
+    holeTarget(
+        "holeTargetL4", 80, 4,
+        QT_TRANSLATE_NOOP("Layout", "Слева, 0,4 м от опоры. Щелчок подвешивает взятую гирю")),
+    holeTarget(
+        "holeTargetL3", 140, 5,
+        QT_TRANSLATE_NOOP("Layout", "Слева, 0,3 м от опоры. Щелчок подвешивает взятую гирю")),
+    holeTarget(
+        "holeTargetL2", 200, 6,
+        QT_TRANSLATE_NOOP("Layout", "Слева, 0,2 м от опоры. Щелчок подвешивает взятую гирю")),
+    holeTarget(
+        "holeTargetL1", 260, 7,
+        QT_TRANSLATE_NOOP("Layout", "Слева, 0,1 м от опоры. Щелчок подвешивает взятую гирю")),
+    holeTarget(
+        "holeTargetP1", 380, 8,
+        QT_TRANSLATE_NOOP("Layout", "Справа, 0,1 м от опоры. Щелчок подвешивает взятую гирю")),
+    holeTarget(
+        "holeTargetP2", 440, 9,
+        QT_TRANSLATE_NOOP("Layout", "Справа, 0,2 м от опоры. Щелчок подвешивает взятую гирю")),
+    holeTarget(
+        "holeTargetP3", 500, 10,
+        QT_TRANSLATE_NOOP("Layout", "Справа, 0,3 м от опоры. Щелчок подвешивает взятую гирю")),
+    holeTarget(
+        "holeTargetP4", 560, 11,
+        QT_TRANSLATE_NOOP("Layout", "Справа, 0,4 м от опоры. Щелчок подвешивает взятую гирю")),
     hangingWeight("hangingWeightL3", 126),
     hangingWeight("hangingWeightL2", 186),
     hangingWeight("hangingWeightL1", 246),
@@ -190,7 +212,8 @@ constexpr ControlSpec kExperimentPage[] = {
     hangingWeight("hangingWeightP3", 486),
     hangingWeight("hangingWeightP4", 546),
     pictureHolder("shadowPicture", "sceneGroup", 32, 432, 53, 39, ":/shadow.pixels", true),
-    stockWeight("stockWeight1", 366, ":/weight1.pixels", 1, "Гиря 1 Н"),
+    stockWeight("stockWeight1", 366, ":/weight1.pixels", 1,
+                QT_TRANSLATE_NOOP("Layout", "Гиря 1 Н")),
     pictureHolder("pickedWeightPicture", "sceneGroup", 88, 288, 41, 65, nullptr, false),
 };
 

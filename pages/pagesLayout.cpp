@@ -16,7 +16,7 @@ constexpr ControlSpec kTitlePage[] = {
      .top = 8,
      .width = 243,
      .height = 27,
-     .text = "Лабораторная работа",
+     .text = QT_TRANSLATE_NOOP("Layout", "Лабораторная работа"),
      .font = kArial24,
      .autoSize = true},
     {.kind = ControlKind::GroupBox,
@@ -44,7 +44,7 @@ constexpr ControlSpec kTitlePage[] = {
      .picture = ":/title.pixels",
      .autoSize = true,
      .transparent = true,
-     .accessibleName = "Проверка правила равновесия рычага"},
+     .accessibleName = QT_TRANSLATE_NOOP("Layout", "Проверка правила равновесия рычага")},
     {.kind = ControlKind::Image,
      .name = "illustration",
      .parent = "titleGroup",
@@ -54,10 +54,12 @@ constexpr ControlSpec kTitlePage[] = {
      .height = 150,
      .picture = ":/illustration.pixels",
      .autoSize = true,
-     .accessibleName = "Рисунок: рабочие у пирамид поднимают рычагом каменный блок"},
+     .accessibleName =
+         QT_TRANSLATE_NOOP("Layout", "Рисунок: рабочие у пирамид поднимают рычагом каменный блок")},
 };
 
-constexpr const char* kProcedureText =
+constexpr const char* kProcedureText = QT_TRANSLATE_NOOP(
+    "Layout",
     "Цель работы: убедиться в истинности правила моментов.\r\n"
     "Оборудование: рычаг на опоре, набор грузов.\r\n"
     "Размер деления на рычаге соответствует 0,1 м.\r\n"
@@ -73,17 +75,18 @@ constexpr const char* kProcedureText =
     "7.Произвести несколько опытов, располагая на каждом плече рычага произвольное число "
     "гирь.\r\n"
     "8.Убедиться в истинности правила моментов.\r\n"
-    "9.Ответить на контрольные вопросы.";
+    "9.Ответить на контрольные вопросы.");
 
 // In question 7, F, H and L are Latin letters and "м" is Cyrillic.
-constexpr const char* kQuestionsText = "1. Что называют рычагом?\r\n"
-                                       "2. Что называют точкой опоры рычага?\r\n"
-                                       "3. Что называют плечом рычага?\r\n"
-                                       "4. Какую линию называют линией действия силы?\r\n"
-                                       "5. Сформулируйте правило равновесия рычага.\r\n"
-                                       "6. Сформулируйте правило моментов сил.\r\n"
-                                       "7. F1=5H;  F2=2H;  L1=0,6м;  L2=1,5м;\r\n"
-                                       "    Находится ли рычаг в равновесии?";
+constexpr const char* kQuestionsText =
+    QT_TRANSLATE_NOOP("Layout", "1. Что называют рычагом?\r\n"
+                                "2. Что называют точкой опоры рычага?\r\n"
+                                "3. Что называют плечом рычага?\r\n"
+                                "4. Какую линию называют линией действия силы?\r\n"
+                                "5. Сформулируйте правило равновесия рычага.\r\n"
+                                "6. Сформулируйте правило моментов сил.\r\n"
+                                "7. F1=5H;  F2=2H;  L1=0,6м;  L2=1,5м;\r\n"
+                                "    Находится ли рычаг в равновесии?");
 
 constexpr ControlSpec kProcedurePage[] = {
     {.kind = ControlKind::GroupBox,
@@ -100,7 +103,7 @@ constexpr ControlSpec kProcedurePage[] = {
      .top = 16,
      .width = 147,
      .height = 28,
-     .text = "Ход работы:",
+     .text = QT_TRANSLATE_NOOP("Layout", "Ход работы:"),
      .font = kHeading,
      .colour = Colour::Blue,
      .autoSize = true},
@@ -121,7 +124,7 @@ constexpr ControlSpec kProcedurePage[] = {
      .top = 472,
      .width = 264,
      .height = 28,
-     .text = "Контрольные вопросы:",
+     .text = QT_TRANSLATE_NOOP("Layout", "Контрольные вопросы:"),
      .font = kHeading,
      .colour = Colour::Blue,
      .autoSize = true},
@@ -142,6 +145,11 @@ constexpr ControlSpec kProcedurePage[] = {
 LayoutTable titlePageLayout()
 {
     return kTitlePage;
+}
+
+QRect languageChooserPlace()
+{
+    return {8, 704, 180, 28};
 }
 
 LayoutTable procedurePageLayout()

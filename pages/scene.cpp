@@ -1,5 +1,8 @@
 #include "pages/scene.h"
 
+#include "ui/colour.h"
+
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -14,16 +17,7 @@ namespace leverlab {
 
 namespace {
 
-// Colours of the scene by their platform names.
-constexpr QRgb kWhite = qRgb(255, 255, 255);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
-constexpr QRgb kGreen = qRgb(0, 128, 0);
-constexpr QRgb kRed = qRgb(255, 0, 0);
-constexpr QRgb kBlue = qRgb(0, 0, 255);
-constexpr QRgb kNavy = qRgb(0, 0, 128);
-constexpr QRgb kMaroon = qRgb(128, 0, 0);
-constexpr QRgb kGray = qRgb(128, 128, 128);
-constexpr QRgb kSilver = qRgb(192, 192, 192);
+using namespace colours;
 
 struct Pt
 {
@@ -273,22 +267,34 @@ QString holeName(Hole h)
     return QLatin1Char(isLeft(h) ? 'L' : 'P') + QString::number(holeNumber(h));
 }
 
+QString spokenHoleName(Hole h)
+{
+    return (isLeft(h) ? QCoreApplication::translate("Scene", "L%1")
+                      : QCoreApplication::translate("Scene", "P%1"))
+        .arg(holeNumber(h));
+}
+
 QString describeScene(const LeverState& s, bool showArms)
 {
-    QString text = s.balance == Balance::Level ? QStringLiteral("Рычаг в равновесии.")
-                   : s.balance == Balance::LeftDown ? QStringLiteral("Рычаг опущен влево.")
-                                                    : QStringLiteral("Рычаг опущен вправо.");
+    QString text = s.balance == Balance::Level
+                       ? QCoreApplication::translate("Scene", "Рычаг в равновесии.")
+                   : s.balance == Balance::LeftDown
+                       ? QCoreApplication::translate("Scene", "Рычаг опущен влево.")
+                       : QCoreApplication::translate("Scene", "Рычаг опущен вправо.");
     if (allHolesEmpty(s))
-        return text + QStringLiteral(" Гирь на рычаге нет.");
+        return text + QCoreApplication::translate("Scene", " Гирь на рычаге нет.");
 
     constexpr Hole kLeftToRight[] = {Hole::L4, Hole::L3, Hole::L2, Hole::L1,
                                      Hole::P1, Hole::P2, Hole::P3, Hole::P4};
     QStringList weights;
     for (Hole h : kLeftToRight) {
         if (const int w = weightAt(s, h))
-            weights << QStringLiteral("в отверстии %1 гиря %2 Н").arg(holeName(h)).arg(w);
+            weights << QCoreApplication::translate("Scene", "в отверстии %1 гиря %2 Н")
+                           .arg(spokenHoleName(h))
+                           .arg(w);
     }
-    text += QStringLiteral(" Висят: ") + weights.join(QStringLiteral(", ")) + QLatin1Char('.');
+    text += QCoreApplication::translate("Scene", " Висят: ") + weights.join(QStringLiteral(", ")) +
+            QLatin1Char('.');
     if (!showArms)
         return text;
 
@@ -296,14 +302,15 @@ QString describeScene(const LeverState& s, bool showArms)
     QStringList arms;
     for (const ArmRow& a : kArms) {
         if (weightAt(s, a.hole) != 0)
-            arms
-                << QStringLiteral("L%1 до отверстия %2").arg(arms.size() + 1).arg(holeName(a.hole));
+            arms << QCoreApplication::translate("Scene", "L%1 до отверстия %2")
+                        .arg(arms.size() + 1)
+                        .arg(spokenHoleName(a.hole));
     }
-    return text + QStringLiteral(" Показаны плечи: ") + arms.join(QStringLiteral(", ")) +
-           QLatin1Char('.');
+    return text + QCoreApplication::translate("Scene", " Показаны плечи: ") +
+           arms.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
-void renderScene(QImage& scene, LeverState& s, bool showArms, const QImage& lever,
+void renderScene(QImage& scene, const LeverState& s, bool showArms, const QImage& lever,
                  const QImage& shadow)
 {
     Q_ASSERT(s.balance >= Balance::Level && s.balance <= Balance::RightDown);
@@ -326,21 +333,22 @@ void renderScene(QImage& scene, LeverState& s, bool showArms, const QImage& leve
         return;
 
     axisLine(p, kAxisFrom, kAxisTo, kArmPenWidth, kSilver);
+    // The arms are labelled L1, L2, ... from left to right as they are drawn.
+    int armLabelNumber = 0;
 
     for (const ArmRow& a : kArms) {
         if (weightAt(s, a.hole) == 0)
             continue;
-        ++s.armLabelNumber;
+        ++armLabelNumber;
         axisLine(p, a.axisEnd, a.holeEnd, kArmPenWidth, a.pen);
         p.setPen(pen(a.pen, kArmPenWidth));
         for (const Pt* head : {a.axisHead, a.holeHead}) {
             p.drawLine(at(head[0]), at(head[1]));
             p.drawLine(at(head[1]), at(head[2]));
         }
-        const ArmLabel& label = armLabel(s.armLabelNumber);
+        const ArmLabel& label = armLabel(armLabelNumber);
         p.drawImage(at(a.label) - label.cellAt, label.picture);
     }
-    s.armLabelNumber = 0;
 }
 
 } // namespace leverlab

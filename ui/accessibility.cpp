@@ -13,10 +13,10 @@ namespace leverlab {
 
 namespace {
 
-// Not shown to the pupil: hidden, or on a page collapsed to width 0.
+// Not shown to the pupil: hidden, as the controls of a collapsed page are.
 bool outOfSight(const QWidget* w)
 {
-    return !w->isVisible() || onCollapsedPage(w);
+    return !w->isVisible();
 }
 
 class LabelAccessible : public QAccessibleWidget
@@ -45,8 +45,6 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        if (onCollapsedPage(widget()))
-            s.invisible = true;
         return s;
     }
 };
@@ -64,8 +62,6 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        if (onCollapsedPage(widget()))
-            s.invisible = true;
         if (image()->isCheckable()) {
             s.checkable = true;
             s.checked = image()->isChecked();
@@ -122,8 +118,6 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         s.checkable = true;
         s.checked = box()->isChecked();
-        if (onCollapsedPage(widget()))
-            s.invisible = true;
         return s;
     }
 

@@ -6,6 +6,7 @@
 #include "ui/messageBoxes.h"
 #include "ui/paintBelowOne.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QScreen>
@@ -70,7 +71,17 @@ QString errorBoxMessage(const std::exception& e)
                                    QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
                            },
                            most};
-    return QString::fromStdString(errorBoxText(e, width));
+    // The check's own messages in the language the program speaks now; the
+    // message of another error where the languages have it (the overflow).
+    [[maybe_unused]] static const char* const kOverflow =
+        QT_TRANSLATE_NOOP("Errors", "Floating point overflow");
+    static const char* const kConvert =
+        QT_TRANSLATE_NOOP("Errors", "'%1' is not a valid floating point value");
+    const std::string convert = QCoreApplication::translate("Errors", kConvert).toStdString();
+    const ErrorWords words{convert, [](const char* message) {
+                               return QCoreApplication::translate("Errors", message).toStdString();
+                           }};
+    return QString::fromStdString(errorBoxText(e, width, words));
 }
 
 namespace {

@@ -1,9 +1,12 @@
 #include "ui/calculatorPanel.h"
 
 #include "ui/accessibility.h"
+#include "ui/language.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -22,7 +25,24 @@ constexpr int kNumberSize = 28; // [px], the fonts of the display
 constexpr int kMessageSize = 16;
 constexpr int kExpressionSize = 16;
 
-const QString kTitle = QStringLiteral("Калькулятор");
+QString calculatorTitle()
+{
+    return QCoreApplication::translate("Calculator", "Калькулятор");
+}
+
+// The calculator's own messages (core/calculator), translated as they are shown.
+[[maybe_unused]] constexpr const char* kMessages[] = {
+    QT_TRANSLATE_NOOP("Calculator", "На ноль делить нельзя"),
+    QT_TRANSLATE_NOOP("Calculator", "Слишком большое число")};
+
+// A number of the calculator (which writes the comma) in the decimal separator
+// of the language the program speaks now.
+QString inSeparator(QString number)
+{
+    if (decimalSeparator() != U',')
+        number.replace(QLatin1Char(','), QChar(decimalSeparator()));
+    return number;
+}
 
 static_assert(CalculatorPanel::kWidth == 4 * kKeyWidth + 5 * kMargin);
 static_assert(CalculatorPanel::kHeight == kKeysTop + 5 * kKeyHeight + 5 * kMargin);
@@ -42,25 +62,34 @@ struct KeySpec
 };
 
 constexpr KeySpec kKeys[] = {
-    {CalculatorKey::Clear, "calculatorClear", "C", "Очистить", "Клавиша Delete", 0, 0},
-    {CalculatorKey::Erase, "calculatorErase", "←", "Стереть последний знак", "Клавиша Backspace", 0,
-     1},
-    {CalculatorKey::Divide, "calculatorDivide", "÷", "Разделить", "Клавиша /", 0, 2},
-    {CalculatorKey::Multiply, "calculatorMultiply", "×", "Умножить", "Клавиша *", 0, 3},
+    {CalculatorKey::Clear, "calculatorClear", "C", QT_TRANSLATE_NOOP("Calculator", "Очистить"),
+     QT_TRANSLATE_NOOP("Calculator", "Клавиша Delete"), 0, 0},
+    {CalculatorKey::Erase, "calculatorErase", "←",
+     QT_TRANSLATE_NOOP("Calculator", "Стереть последний знак"),
+     QT_TRANSLATE_NOOP("Calculator", "Клавиша Backspace"), 0, 1},
+    {CalculatorKey::Divide, "calculatorDivide", "÷", QT_TRANSLATE_NOOP("Calculator", "Разделить"),
+     QT_TRANSLATE_NOOP("Calculator", "Клавиша /"), 0, 2},
+    {CalculatorKey::Multiply, "calculatorMultiply", "×",
+     QT_TRANSLATE_NOOP("Calculator", "Умножить"), QT_TRANSLATE_NOOP("Calculator", "Клавиша *"), 0,
+     3},
     {CalculatorKey::Digit7, "calculatorDigit7", "7", nullptr, nullptr, 1, 0},
     {CalculatorKey::Digit8, "calculatorDigit8", "8", nullptr, nullptr, 1, 1},
     {CalculatorKey::Digit9, "calculatorDigit9", "9", nullptr, nullptr, 1, 2},
-    {CalculatorKey::Subtract, "calculatorSubtract", "−", "Минус", "Клавиша -", 1, 3},
+    {CalculatorKey::Subtract, "calculatorSubtract", "−", QT_TRANSLATE_NOOP("Calculator", "Минус"),
+     QT_TRANSLATE_NOOP("Calculator", "Клавиша -"), 1, 3},
     {CalculatorKey::Digit4, "calculatorDigit4", "4", nullptr, nullptr, 2, 0},
     {CalculatorKey::Digit5, "calculatorDigit5", "5", nullptr, nullptr, 2, 1},
     {CalculatorKey::Digit6, "calculatorDigit6", "6", nullptr, nullptr, 2, 2},
-    {CalculatorKey::Add, "calculatorAdd", "+", "Плюс", "Клавиша +", 2, 3},
+    {CalculatorKey::Add, "calculatorAdd", "+", QT_TRANSLATE_NOOP("Calculator", "Плюс"),
+     QT_TRANSLATE_NOOP("Calculator", "Клавиша +"), 2, 3},
     {CalculatorKey::Digit1, "calculatorDigit1", "1", nullptr, nullptr, 3, 0},
     {CalculatorKey::Digit2, "calculatorDigit2", "2", nullptr, nullptr, 3, 1},
     {CalculatorKey::Digit3, "calculatorDigit3", "3", nullptr, nullptr, 3, 2},
-    {CalculatorKey::Equals, "calculatorEquals", "=", "Равно", "Клавиша Enter или =", 3, 3, 2},
+    {CalculatorKey::Equals, "calculatorEquals", "=", QT_TRANSLATE_NOOP("Calculator", "Равно"),
+     QT_TRANSLATE_NOOP("Calculator", "Клавиша Enter или ="), 3, 3, 2},
     {CalculatorKey::Digit0, "calculatorDigit0", "0", nullptr, nullptr, 4, 0, 1, 2},
-    {CalculatorKey::Comma, "calculatorComma", ",", "Запятая", "Клавиша запятой или точки", 4, 2},
+    {CalculatorKey::Comma, "calculatorComma", ",", QT_TRANSLATE_NOOP("Calculator", "Запятая"),
+     QT_TRANSLATE_NOOP("Calculator", "Клавиша запятой или точки"), 4, 2},
 };
 
 QFont arial(int pixelSize, bool bold = false)
@@ -73,7 +102,7 @@ QFont arial(int pixelSize, bool bold = false)
 
 QColor frameColour()
 {
-    return QColor(128, 128, 128);
+    return QColor(colours::kGray);
 }
 
 } // namespace
@@ -81,7 +110,7 @@ QColor frameColour()
 CalculatorDisplay::CalculatorDisplay(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("calculatorDisplay"));
-    setAccessibleDescription(QStringLiteral("Табло калькулятора"));
+    setAccessibleDescription(QCoreApplication::translate("Calculator", "Табло калькулятора"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -107,12 +136,12 @@ void CalculatorDisplay::paintEvent(QPaintEvent*)
 
     const QRect text = rect().adjusted(kMargin + 2, 4, -kMargin - 2, -4);
     p.setFont(arial(kExpressionSize));
-    p.setPen(QColor(96, 96, 96));
+    p.setPen(QColor(colours::kDarkGray));
     p.drawText(text, Qt::AlignRight | Qt::AlignTop, m_expression);
 
     // A message in a smaller font than a number, so that either fits.
     p.setFont(arial(m_message ? kMessageSize : kNumberSize));
-    p.setPen(m_message ? toQColor(Colour::Red) : QColor(Qt::black));
+    p.setPen(m_message ? toQColor(Colour::Red) : QColor(colours::kBlack));
     p.drawText(text, Qt::AlignRight | Qt::AlignBottom, m_shown);
 }
 
@@ -167,7 +196,6 @@ CalculatorPanel::CalculatorPanel(QWidget* window, QWidget* opener)
 {
     installAccessibility();
     setObjectName(QStringLiteral("calculatorPanel"));
-    setAccessibleName(kTitle);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kWidth, kHeight);
     hide();
@@ -179,14 +207,10 @@ CalculatorPanel::CalculatorPanel(QWidget* window, QWidget* opener)
     QWidget::setTabOrder(m_opener, m_display);
 
     for (const KeySpec& k : kKeys) {
-        auto* button = new QPushButton(QString::fromUtf8(k.text), this);
+        auto* button = new QPushButton(this);
         button->setObjectName(QString::fromLatin1(k.name));
         button->setFont(arial(24));
         button->setFocusPolicy(Qt::NoFocus);
-        if (k.accessibleName)
-            button->setAccessibleName(QString::fromUtf8(k.accessibleName));
-        if (k.accessibleDescription)
-            button->setAccessibleDescription(QString::fromUtf8(k.accessibleDescription));
         button->setGeometry(kMargin + k.column * (kKeyWidth + kMargin),
                             kKeysTop + k.row * (kKeyHeight + kMargin),
                             k.columns * kKeyWidth + (k.columns - 1) * kMargin,
@@ -197,8 +221,6 @@ CalculatorPanel::CalculatorPanel(QWidget* window, QWidget* opener)
 
     m_closeButton = new QPushButton(QStringLiteral("×"), this);
     m_closeButton->setObjectName(QStringLiteral("calculatorCloseButton"));
-    m_closeButton->setAccessibleName(QStringLiteral("Закрыть калькулятор"));
-    m_closeButton->setAccessibleDescription(QStringLiteral("Клавиша Escape"));
     m_closeButton->setFont(arial(22));
     m_closeButton->setFocusPolicy(Qt::NoFocus);
     m_closeButton->setFlat(true);
@@ -208,7 +230,37 @@ CalculatorPanel::CalculatorPanel(QWidget* window, QWidget* opener)
     m_closeButton->setGeometry(kWidth - 3 - 26, 3, 26, kTitleHeight - 6);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 
+    retranslate();
+}
+
+void CalculatorPanel::retranslate()
+{
+    setAccessibleName(calculatorTitle());
+    for (const KeySpec& k : kKeys) {
+        QPushButton* button = keyButton(k.key);
+        button->setText(k.key == CalculatorKey::Comma ? QString(QChar(decimalSeparator()))
+                                                      : QString::fromUtf8(k.text));
+        if (k.accessibleName)
+            button->setAccessibleName(QCoreApplication::translate("Calculator", k.accessibleName));
+        if (k.accessibleDescription)
+            button->setAccessibleDescription(
+                QCoreApplication::translate("Calculator", k.accessibleDescription));
+    }
+    m_closeButton->setAccessibleName(
+        QCoreApplication::translate("Calculator", "Закрыть калькулятор"));
+    m_closeButton->setAccessibleDescription(
+        QCoreApplication::translate("Calculator", "Клавиша Escape"));
+    m_display->setAccessibleDescription(
+        QCoreApplication::translate("Calculator", "Табло калькулятора"));
     showCalculator();
+    update();
+}
+
+void CalculatorPanel::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 CalculatorPanel::~CalculatorPanel() = default;
@@ -250,8 +302,11 @@ void CalculatorPanel::press(CalculatorKey key)
 
 void CalculatorPanel::showCalculator()
 {
-    const QString expression = QString::fromStdString(m_calculator.expression());
-    const QString shown = QString::fromStdString(m_calculator.shown());
+    const QString expression = inSeparator(QString::fromStdString(m_calculator.expression()));
+    const QString shown =
+        m_calculator.failed()
+            ? QCoreApplication::translate("Calculator", m_calculator.shown().c_str())
+            : inSeparator(QString::fromStdString(m_calculator.shown()));
     m_display->setLines(expression, shown, m_calculator.failed());
     // What a screen reader says: both lines ("2 × 0,3 = 0,6"), but only the
     // operation while it waits for its second number ("2 ×").
@@ -266,12 +321,13 @@ void CalculatorPanel::showCalculator()
 void CalculatorPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(240, 240, 240));
+    p.fillRect(rect(), QColor(colours::kFace));
     const QRect title(0, 0, width(), kTitleHeight);
     p.fillRect(title, toQColor(Colour::ActiveCaption));
     p.setFont(arial(16, true));
     p.setPen(Qt::white);
-    p.drawText(title.adjusted(kMargin + 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, kTitle);
+    p.drawText(title.adjusted(kMargin + 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+               calculatorTitle());
     p.setPen(frameColour());
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -78,10 +78,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    // The texts and the names of the keys in the language the program speaks now.
+    void retranslate();
     void press(CalculatorKey key);
     void showCalculator();
 

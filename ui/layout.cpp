@@ -6,6 +6,7 @@
 #include "ui/textGrid.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <algorithm>
@@ -83,15 +84,26 @@ QWidget* create(const ControlSpec& c, QWidget* parent)
     return nullptr;
 }
 
-void applyText(QWidget* w, const ControlSpec& c)
+QString translated(const char* text)
 {
-    if (!c.text)
-        return;
-    const QString text = QString::fromUtf8(c.text);
-    if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->setText(text);
-    else if (auto* l = qobject_cast<TextLabel*>(w))
-        l->setText(text);
+    return QCoreApplication::translate(kLayoutContext, text);
+}
+
+// The caption and what a screen reader says of the control, in the language
+// the program speaks now.
+void applyTexts(QWidget* w, const ControlSpec& c)
+{
+    if (c.text) {
+        const QString text = translated(c.text);
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            b->setText(text);
+        else if (auto* l = qobject_cast<TextLabel*>(w))
+            l->setText(text);
+    }
+    if (c.accessibleName)
+        w->setAccessibleName(translated(c.accessibleName));
+    if (c.accessibleDescription)
+        w->setAccessibleDescription(translated(c.accessibleDescription));
 }
 
 void applyColour(QWidget* w, const ControlSpec& c)
@@ -144,11 +156,7 @@ QHash<QString, QWidget*> buildLayout(QWidget* window, std::initializer_list<Layo
                 if (c.autoSize)
                     img->resize(img->pictureSize());
             }
-            applyText(w, c);
-            if (c.accessibleName)
-                w->setAccessibleName(QString::fromUtf8(c.accessibleName));
-            if (c.accessibleDescription)
-                w->setAccessibleDescription(QString::fromUtf8(c.accessibleDescription));
+            applyTexts(w, c);
             if (auto* l = qobject_cast<TextLabel*>(w)) {
                 l->setAutoSize(c.autoSize);
                 l->setStatus(c.status);
@@ -193,6 +201,18 @@ QHash<QString, QWidget*> buildLayout(QWidget* window, std::initializer_list<Layo
     return byName;
 }
 
+void retranslateLayout(QWidget* window, std::initializer_list<LayoutTable> tables)
+{
+    for (const LayoutTable& table : tables) {
+        for (const ControlSpec& c : table) {
+            if (!c.text && !c.accessibleName && !c.accessibleDescription)
+                continue;
+            if (auto* w = window->findChild<QWidget*>(QString::fromLatin1(c.name)))
+                applyTexts(w, c);
+        }
+    }
+}
+
 namespace {
 
 constexpr char kPassedOverByTab[] = "passedOverByTab";
@@ -231,7 +251,7 @@ QWidget* nextTabStop(QWidget* window, QWidget* from, bool forward)
             return nullptr;
         if (w != window && w->window() == window && (w->focusPolicy() & Qt::TabFocus) &&
             !isPassedOverByTab(w) && w->isVisibleTo(window) && w->isEnabled() &&
-            !onCollapsedPage(w) && enclosingTabStop(window, w) == w)
+            enclosingTabStop(window, w) == w)
             return w;
     }
 }

@@ -46,7 +46,9 @@ struct ControlSpec
     int top = 0;
     int width = 0;
     int height = 0;
-    const char* text = nullptr; // UTF-8; caption of a button, label or check box
+    // The texts are Russian (UTF-8), the source texts of the translations in
+    // the context kLayoutContext (QT_TRANSLATE_NOOP in the tables).
+    const char* text = nullptr; // caption of a button, label or check box
     FontSpec font = {};
     Colour colour = Colour::WindowText;
     const char* picture = nullptr; // resource path of the picture
@@ -68,12 +70,30 @@ struct ControlSpec
 
 using LayoutTable = std::span<const ControlSpec>;
 
+// The translation context of every text of the layout tables.
+inline constexpr char kLayoutContext[] = "Layout";
+
 // Creates the controls of the tables in order, as children of the window or of
 // a control created earlier, named by their objectName, and sets the tab order
 // from the tab-order numbers. Returns the controls by name.
 // A panel's controls are made children of its client area, so that their
 // positions count from inside its border; byName still names the panel.
 QHash<QString, QWidget*> buildLayout(QWidget* window, std::initializer_list<LayoutTable> tables);
+
+// Sets the texts of the tables' controls again in the language the program
+// speaks now (after a change of language): captions, label texts and what
+// screen readers say, each found by its objectName.
+void retranslateLayout(QWidget* window, std::initializer_list<LayoutTable> tables);
+
+// The control of the layout named `name`, of kind T; a layout without it is a
+// fault of the program, which stops.
+template <class T> T* layoutControl(const QHash<QString, QWidget*>& controls, const QString& name)
+{
+    T* control = qobject_cast<T*>(controls.value(name));
+    if (!control)
+        qFatal("the layout has no control %s of the kind asked for", qPrintable(name));
+    return control;
+}
 
 // The control that Tab (forward) or Shift+Tab reaches from `from` (nullptr:
 // from the window itself) in the window's tab order, passing over controls

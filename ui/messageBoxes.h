@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace leverlab {
 
 class MessageBoxes

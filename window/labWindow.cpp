@@ -2,20 +2,20 @@
 
 #include "core/window/windowPlacement.h"
 #include "core/window/windowScale.h"
+#include "pages/experimentPage.h"
 #include "pages/layoutTables.h"
-#include "pages/scene.h"
+#include "pages/page.h"
+#include "pages/titlePage.h"
 #include "platform/calculator.h"
 #include "platform/displayMode.h"
 #include "platform/windowFrame.h"
+#include "ui/announcer.h"
 #include "ui/calculatorPanel.h"
 #include "ui/layout.h"
 #include "ui/picture.h"
-#include "ui/textGrid.h"
 #include "ui/widgets.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QGroupBox>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QPushButton>
@@ -28,26 +28,13 @@ namespace {
 
 constexpr int kOuterWidth = kLayoutWidth;   // [px], frame and caption included
 constexpr int kOuterHeight = kLayoutHeight; // [px]
-constexpr int kOpenPageWidth = 1225;
-
-template <class T>
-void bindTo(T*& member, const QHash<QString, QWidget*>& controls, const QString& name)
-{
-    member = qobject_cast<T*>(controls.value(name));
-    if (!member)
-        qFatal("LabWindow: the layout has no control %s of the member's kind", qPrintable(name));
-}
-
-void setWidth(QWidget* panel, int width)
-{
-    panel->resize(width, panel->height());
-}
 
 } // namespace
 
 QString windowCaption()
 {
-    return QStringLiteral(" Проверка правила равновесия рычага  (учебная лаборатория по физике)");
+    return QCoreApplication::translate(
+        "Window", " Проверка правила равновесия рычага  (учебная лаборатория по физике)");
 }
 
 void requestDisplayMode(DisplayMode& display, std::uint16_t width, std::uint16_t height)
@@ -78,104 +65,52 @@ LabWindow::LabWindow(const Services& services, QWidget* parent)
     // and the table, the lever and the scene made ready, so that the first
     // picture shows an empty, level lever.
     const ScreenSize screen = m_services.display->primarySize();
-    savedScreenWidth = static_cast<std::uint16_t>(screen.width);
-    savedScreenHeight = static_cast<std::uint16_t>(screen.height);
-    requestDisplayMode(*m_services.display, kLabModeWidth, kLabModeHeight);
+    m_savedScreenWidth = static_cast<std::uint16_t>(screen.width);
+    m_savedScreenHeight = static_cast<std::uint16_t>(screen.height);
+    requestDisplayMode(*m_services.display, kRunModeWidth, kRunModeHeight);
 
-    bindControls();
-    connectHandlers();
+    makePages();
 
     setOuterSize(kOuterWidth, kOuterHeight);
     // Made where it belongs: the X window manager of a Wayland compositor
     // places a window made at the screen's corner by rules of its own.
     placeCentred();
     showPage(Page::Title);
-    setupTable();
-    evaluate();
-    drawScene();
 }
 
 LabWindow::~LabWindow()
 {
-    // The application's focus changes and input stop reaching the window
-    // before it goes: hiding it and deleting its focused control move the
-    // focus, and the ring's handler would read controls already deleted.
-    disconnect(qApp, nullptr, this, nullptr);
-    qApp->removeEventFilter(this);
-    requestDisplayMode(*m_services.display, savedScreenWidth, savedScreenHeight);
+    // The pages go before their controls: hiding the window and deleting its
+    // focused control move the focus, and the lever view's handler of the
+    // focus would read controls already deleted.
+    delete m_experiment;
+    requestDisplayMode(*m_services.display, m_savedScreenWidth, m_savedScreenHeight);
 }
 
-void LabWindow::bindControls()
+void LabWindow::makePages()
 {
     const auto c = buildLayout(this, {windowLayout(), titlePageLayout(), procedurePageLayout(),
                                       experimentPageLayout(), resultsGroupLayout()});
-    // Every control's objectName is its member's name.
-#define LEVERLAB_BIND(member) bindTo(member, c, #member)
-    LEVERLAB_BIND(titlePageButton);
-    LEVERLAB_BIND(procedurePageButton);
-    LEVERLAB_BIND(experimentPageButton);
-    LEVERLAB_BIND(calculatorButton);
-    LEVERLAB_BIND(closeButton);
-    LEVERLAB_BIND(titlePage);
-    LEVERLAB_BIND(procedurePage);
-    LEVERLAB_BIND(experimentPage);
+    m_announcer = new Announcer(this);
+    m_titlePage = new TitlePage(c, this);
+    m_procedurePage =
+        new leverlab::Page(layoutControl<PagePanel>(c, QStringLiteral("procedurePage")),
+                           {procedurePageLayout()}, this);
+    m_experiment =
+        new ExperimentPage(c, *m_announcer, *m_services.boxes, m_services.decimalSeparator, this);
 
-    LEVERLAB_BIND(titleHeading);
-    LEVERLAB_BIND(titleGroup);
-    LEVERLAB_BIND(illustrationFrame);
-    LEVERLAB_BIND(titlePicture);
-    LEVERLAB_BIND(illustration);
-
-    LEVERLAB_BIND(procedureGroup);
-    LEVERLAB_BIND(stepsHeading);
-    LEVERLAB_BIND(stepsText);
-    LEVERLAB_BIND(questionsHeading);
-    LEVERLAB_BIND(questionsText);
-
-    LEVERLAB_BIND(hangHint);
-    LEVERLAB_BIND(takeOffHint);
-    LEVERLAB_BIND(divisionNote);
-    LEVERLAB_BIND(sceneGroup);
-    LEVERLAB_BIND(resultsGroup);
-    LEVERLAB_BIND(armsCheckBox);
-    LEVERLAB_BIND(sceneSurface);
-    LEVERLAB_BIND(statusLabel);
-    LEVERLAB_BIND(levelLeverPicture);
-    LEVERLAB_BIND(leftDownLeverPicture);
-    LEVERLAB_BIND(rightDownLeverPicture);
-    LEVERLAB_BIND(shadowPicture);
-    LEVERLAB_BIND(pickedWeightPicture);
-
-    LEVERLAB_BIND(resultsGrid);
-    LEVERLAB_BIND(checkRow1Button);
-    LEVERLAB_BIND(checkRow2Button);
-    LEVERLAB_BIND(resetButton);
-    LEVERLAB_BIND(row1Verdict);
-    LEVERLAB_BIND(row2Verdict);
-#undef LEVERLAB_BIND
-
-    // The families are named by what each one holds: stockWeight1 to 4,
-    // holeTargetL1 to P4, hangingWeightL1 to P4.
-    for (int newtons = 1; newtons <= 4; ++newtons)
-        bindTo(stockWeights[newtons - 1], c, QStringLiteral("stockWeight%1").arg(newtons));
-    for (Hole h : kAllHoles) {
-        const auto i = static_cast<std::size_t>(h);
-        bindTo(holeTargets[i], c, QStringLiteral("holeTarget") + holeName(h));
-        bindTo(hangingWeights[i], c, QStringLiteral("hangingWeight") + holeName(h));
-    }
-}
-
-void LabWindow::connectHandlers()
-{
-    connect(titlePageButton, &QPushButton::clicked, this, [this] { showPage(Page::Title); });
-    connect(procedurePageButton, &QPushButton::clicked, this,
+    const auto button = [&c](const char* name) {
+        return layoutControl<QPushButton>(c, QString::fromLatin1(name));
+    };
+    connect(button("titlePageButton"), &QPushButton::clicked, this,
+            [this] { showPage(Page::Title); });
+    connect(button("procedurePageButton"), &QPushButton::clicked, this,
             [this] { showPage(Page::Procedure); });
-    connect(experimentPageButton, &QPushButton::clicked, this,
+    connect(button("experimentPageButton"), &QPushButton::clicked, this,
             [this] { showPage(Page::Experiment); });
-    connect(calculatorButton, &QPushButton::clicked, this, &LabWindow::launchCalculator);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    connectExperimentHandlers();
-    connectResultsHandlers();
+    m_calculatorButton = button("calculatorButton");
+    connect(m_calculatorButton, &QPushButton::clicked, this, &LabWindow::launchCalculator);
+    connect(button("closeButton"), &QPushButton::clicked, this, &QWidget::close);
 }
 
 QMargins LabWindow::outerFrame() const
@@ -264,6 +199,12 @@ void LabWindow::allowForFrame()
 void LabWindow::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
+    // The caption and the window's own buttons in the language the program
+    // speaks now; the pages, the window's children, set their own texts.
+    if (e->type() == QEvent::LanguageChange) {
+        setWindowTitle(windowCaption());
+        retranslateLayout(this, {windowLayout()});
+    }
     if (e->type() != QEvent::WindowStateChange)
         return;
     // Started maximised (the title bar offers no maximise button, but the
@@ -326,22 +267,20 @@ bool LabWindow::focusNextPrevChild(bool next)
 
 void LabWindow::showPage(Page page)
 {
-    setWidth(titlePage, page == Page::Title ? kOpenPageWidth : 0);
-    setWidth(procedurePage, page == Page::Procedure ? kOpenPageWidth : 0);
-    setWidth(experimentPage, page == Page::Experiment ? kOpenPageWidth : 0);
-    if (page == Page::Experiment)
-        scene();
+    m_titlePage->setOpen(page == Page::Title);
+    m_procedurePage->setOpen(page == Page::Procedure);
+    m_experiment->setOpen(page == Page::Experiment);
 }
 
 void LabWindow::launchCalculator()
 {
     if (m_services.calculator->launch())
         return;
-    if (!calculatorPanel) {
-        calculatorPanel = new CalculatorPanel(this, calculatorButton);
-        calculatorPanel->move(calculatorPlace());
+    if (!m_calculatorPanel) {
+        m_calculatorPanel = new CalculatorPanel(this, m_calculatorButton);
+        m_calculatorPanel->move(calculatorPlace());
     }
-    calculatorPanel->open();
+    m_calculatorPanel->open();
 }
 
 } // namespace leverlab

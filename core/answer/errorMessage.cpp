@@ -195,7 +195,8 @@ std::string shownCellText(std::string_view utf8Text, const ShownWidth& width)
     return encodeUtf8(fitted(text, width));
 }
 
-std::string errorBoxText(const std::exception& error, const ShownWidth& width)
+std::string errorBoxText(const std::exception& error, const ShownWidth& width,
+                         const ErrorWords& words)
 {
     if (const auto* convert = dynamic_cast<const ConvertError*>(&error)) {
         const std::string shown = shownCellText(convert->text(), width);
@@ -204,9 +205,12 @@ std::string errorBoxText(const std::exception& error, const ShownWidth& width)
         // isolates (Qt's text documents, so the box's label) would otherwise
         // take it from the first strong character of the text.
         const bool isolated = shown.starts_with("\u2068");
-        return (isolated ? "\u200E" : "") + errorBoxText(convertErrorMessage(shown));
+        std::string message(words.convertTemplate);
+        if (const auto at = message.find("%1"); at != std::string::npos)
+            message.replace(at, 2, shown);
+        return (isolated ? "\u200E" : "") + errorBoxText(std::move(message));
     }
-    return errorBoxText(error.what());
+    return errorBoxText(words.other ? words.other(error.what()) : std::string(error.what()));
 }
 
 } // namespace leverlab

@@ -31,8 +31,22 @@ struct ShownWidth
 //   between FSI and PDI, balanced so that nothing it holds reaches outside.
 std::string shownCellText(std::string_view utf8Text, const ShownWidth& width);
 
+// The conversion error's message, "%1" standing for the quoted cell text: the
+// program's own words, which a language of the lab may give in its own.
+inline constexpr char kConvertErrorTemplate[] = "'%1' is not a valid floating point value";
+
+// The words of the error box in the program's language (UTF-8): the
+// conversion error's message with "%1", and the message of any other error
+// (none: its own).
+struct ErrorWords
+{
+    std::string_view convertTemplate = kConvertErrorTemplate;
+    std::function<std::string(const char* message)> other;
+};
+
 // The error box's text for an error that left an event handler; where the
 // cell text is isolated, the message opens with a left-to-right mark.
-std::string errorBoxText(const std::exception& error, const ShownWidth& width);
+std::string errorBoxText(const std::exception& error, const ShownWidth& width,
+                         const ErrorWords& words = {});
 
 } // namespace leverlab

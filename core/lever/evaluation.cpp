@@ -27,8 +27,6 @@ void evaluate(LeverState& s)
                              weightAt(s, Hole::L4));
     s.rightMoment = momentSum(weightAt(s, Hole::P1), weightAt(s, Hole::P2), weightAt(s, Hole::P3),
                               weightAt(s, Hole::P4));
-    if (allHolesEmpty(s))
-        s.armLabelNumber = 0;
     if (s.leftMoment == s.rightMoment)
         s.balance = Balance::Level;
     if (s.leftMoment > s.rightMoment)

@@ -14,11 +14,11 @@ const Extended& armLength(int holeNumber);
 // precision and rounded once to double [N*m].
 double momentSum(std::int32_t w1, std::int32_t w2, std::int32_t w3, std::int32_t w4);
 
-// The evaluation of the state, in this order: leftMoment := the moment sum of the
-// left holes and rightMoment := that of the right holes (each by momentSum, so each is
-// the double nearest to n / 10, n = 4 w4 + 3 w3 + 2 w2 + w1); armLabelNumber := 0 when
-// every hole is empty; then three separate tests of the two stored doubles, of
-// which exactly one holds: leftMoment = rightMoment gives balance := Balance::Level, leftMoment >
+// The evaluation of the state, in this order: leftMoment := the moment sum of
+// the left holes and rightMoment := that of the right holes (each by momentSum,
+// so each is the double nearest to n / 10, n = 4 w4 + 3 w3 + 2 w2 + w1); then
+// three separate tests of the two stored doubles, of which exactly one holds:
+// leftMoment = rightMoment gives balance := Balance::Level, leftMoment >
 // rightMoment Balance::LeftDown, leftMoment < rightMoment Balance::RightDown.
 void evaluate(LeverState& s);
 

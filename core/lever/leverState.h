@@ -48,7 +48,6 @@ struct LeverState
     double leftMoment = 0;           // moment sum of the left arm [N*m]
     double rightMoment = 0;          // moment sum of the right arm [N*m]
     std::int32_t selectedWeight = 0; // weight picked up and not yet hung [N], 0 = none
-    std::int32_t armLabelNumber = 0; // running number of the arm labels while the scene is drawn
 };
 
 inline std::int32_t& weightAt(LeverState& s, Hole h)

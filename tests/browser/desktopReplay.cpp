@@ -93,7 +93,7 @@ public:
                 controls[control->objectName()] =
                     point(control->mapTo(&m_form, control->rect().center()));
         }
-        TextGrid* grid = m_form.resultsGrid;
+        TextGrid* grid = m_form.findChild<TextGrid*>(QStringLiteral("resultsGrid"));
         for (int row = 0; row < TextGrid::kRows; ++row) {
             for (int col = 0; col < TextGrid::kColumns; ++col) {
                 const QRect cell = grid->visualRect(grid->model()->index(row, col));
@@ -181,7 +181,7 @@ private:
 
     void clickCell(int col, int row)
     {
-        TextGrid* grid = m_form.resultsGrid;
+        TextGrid* grid = m_form.findChild<TextGrid*>(QStringLiteral("resultsGrid"));
         const QRect cell = grid->visualRect(grid->model()->index(row, col));
         clickAt(grid->viewport()->mapTo(&m_form, cell.center()));
     }
@@ -236,7 +236,8 @@ private:
             }
             click(QStringLiteral("checkRow1Button"));
             const bool correct = row[QLatin1String("correct")].toBool();
-            const QString verdict = m_form.row1Verdict->text();
+            const QString verdict =
+                m_form.findChild<TextLabel*>(QStringLiteral("row1Verdict"))->text();
             if (verdict != (correct ? QStringLiteral("Верно!") : QStringLiteral("Неверно!")) ||
                 !m_boxes.messages.isEmpty() || !m_boxes.errors.isEmpty())
                 fail(QStringLiteral("row \"%1\": the desktop says \"%2\"")

@@ -64,7 +64,8 @@ class Server(webServer.WebServer):
 
 
 class Browser:
-    def __init__(self, web_dir=None, width=1500, height=800, profile=None, server=None):
+    def __init__(self, web_dir=None, width=1500, height=800, profile=None, server=None,
+                 languages='ru'):
         """A browser on web_dir served by a server of its own (or on the given server, which
         it leaves running), with a fresh profile or the given one, which it keeps."""
         self.server = server or (Server(web_dir) if web_dir else None)
@@ -79,6 +80,11 @@ class Browser:
                 '--disable-extensions', '--disable-translate', '--metrics-recording-only',
                 '--mute-audio', '--hide-scrollbars', '--password-store=basic',
                 '--disable-features=MediaRouter,OptimizationHints', 'about:blank']
+        # The browser's preferred languages (navigator.languages): a pupil's in
+        # Russia unless told, so that the page and the lab speak Russian.
+        os.makedirs(os.path.join(self.profile, 'Default'), exist_ok=True)
+        with open(os.path.join(self.profile, 'Default', 'Preferences'), 'w') as preferences:
+            json.dump({'intl': {'accept_languages': languages}}, preferences)
         # Chromium's sandbox refuses to run as root; a user's run keeps it.
         if os.geteuid() == 0:
             args.insert(1, '--no-sandbox')

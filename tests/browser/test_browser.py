@@ -573,6 +573,37 @@ class Case:
         check(set(os.listdir(self.args.web)) | {'HOSTING.txt'} <= names,
               f'{package} holds the folder, its copies and HOSTING.txt')
 
+    # The language from the address, from the browser's preferred languages,
+    # and Russian for a code the lab lacks: the lab's caption and the page's
+    # own message after "Закрыть".
+    def languages(self, browser):
+        _, folder = self.desktop(os.path.join(os.path.dirname(__file__), 'pages.json'))
+        cases = [
+            ('ru', 'index.html?lang=en', ' Checking the rule of equilibrium of a lever',
+             'The lab is closed.', 'Start again'),
+            ('ru', 'index.html?lang=xx', ' Проверка правила равновесия рычага',
+             'Лабораторная работа закрыта.', 'Начать заново'),
+            ('de-DE,kk,en', 'index.html', ' Иінтіректің тепе-теңдік ережесін тексеру',
+             'Зертханалық жұмыс жабылды.', 'Қайта бастау'),
+            ('uk-UA,uk', 'index.html?lang=EN-gb', ' Checking the rule', 'The lab is closed.',
+             'Start again'),
+        ]
+        for preferred, path, caption, closed, again in cases:
+            with devtools.Browser(self.args.web, languages=preferred) as b:
+                b.open(path)
+                b.wait_line('leverlab: first frame', 120)
+                b.settle(0.5)
+                said = b.line('leverlab: caption ') or ''
+                check(said[len('leverlab: caption '):].startswith(caption),
+                      f'{path} with {preferred} preferred: the caption "{said}"')
+                self.click(b, folder, 'closeButton')
+                b.wait_line('leverlab: closed', 10)
+                b.settle()
+                text = b.evaluate('document.getElementById("message").textContent')
+                button = b.evaluate('document.getElementById("again").textContent')
+                check(text == closed and button == again,
+                      f'{path} with {preferred} preferred: the page says "{text}", "{button}"')
+
     def fileUrl(self, browser):
         browser.open(url='file://' + os.path.join(os.path.abspath(self.args.web), 'index.html'))
         browser.settle(1)

@@ -71,6 +71,8 @@ private Q_SLOTS:
     void programAnswersWithoutDisplay_data();
     void programAnswersWithoutDisplay();
     void identityLeavesTheTitle();
+    void languageOption_data();
+    void languageOption();
 };
 
 void tst_commandLine::answers_data()
@@ -122,6 +124,40 @@ void tst_commandLine::answers_data()
         << "leverlab: unknown option '--a?b?c'; see leverlab --help\n";
 }
 
+void tst_commandLine::languageOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("openWindow");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("--language en") << QStringList{"--language", "en"} << true << "en";
+    QTest::newRow("--language=kk") << QStringList{"--language=kk"} << true << "kk";
+    QTest::newRow("a code the lab lacks still opens the window")
+        << QStringList{"--language", "xx"} << true << "xx";
+    QTest::newRow("without the code") << QStringList{"--language"} << false << "";
+    QTest::newRow("none") << QStringList{} << true << "";
+}
+
+// The code is handed on as given; which languages there are is the
+// program's to say (unknownLanguageLine).
+void tst_commandLine::languageOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, openWindow);
+    QFETCH(QString, language);
+    const CommandLineAnswer answer = readCommandLine(
+        QStringList{QStringLiteral("leverlab")} + arguments, MessageLanguage::English);
+    QCOMPARE(answer.openWindow, openWindow);
+    if (openWindow)
+        QCOMPARE(answer.language, language);
+    const QStringList there{"ru", "en", "kk", "uk"};
+    QCOMPARE(unknownLanguageLine(QStringLiteral("xx"), there, MessageLanguage::English),
+             QStringLiteral("leverlab: no language 'xx', the lab speaks Russian; languages: ru, "
+                            "en, kk, uk\n"));
+    QCOMPARE(unknownLanguageLine(QStringLiteral("xx"), there, MessageLanguage::Russian),
+             QString::fromUtf8("leverlab: нет языка «xx», лабораторная работа на русском; "
+                               "языки: ru, en, kk, uk\n"));
+}
+
 void tst_commandLine::answers()
 {
     QFETCH(QStringList, arguments);
@@ -160,7 +196,7 @@ void tst_commandLine::manualPageStatesTheOptions()
     QVERIFY(!text.isEmpty());
     const Rows fromHelp =
         helpOptions(helpText(russian ? MessageLanguage::Russian : MessageLanguage::English));
-    QCOMPARE(fromHelp.size(), 2);
+    QCOMPARE(fromHelp.size(), 3);
     QCOMPARE(manualPageOptions(text, section), fromHelp);
 }
 

@@ -3,6 +3,7 @@
 // page, and the gestures of the pupil as mouse clicks through the window.
 
 #include "tests/support/fakes.h"
+#include "tests/support/windowControls.h"
 #include "ui/application.h"
 #include "ui/widgets.h"
 #include "window/labWindow.h"
@@ -36,16 +37,17 @@ public:
         m_form->show();
         if (!QTest::qWaitForWindowExposed(m_form.get()))
             qFatal("the window is not exposed");
-        click(m_form->experimentPageButton);
+        click(named::experimentPageButton(*m_form));
     }
 
     LabWindow& form() { return *m_form; }
     LabWindow* operator->() { return m_form.get(); }
+    LabWindow& operator*() { return *m_form; }
     testing::RecordingMessageBoxes& boxes() { return m_system.boxes; }
 
-    PictureBox* stockWeight(int newtons) { return m_form->stockWeights.at(newtons - 1); }
-    PictureBox* holeTarget(Hole h) { return m_form->holeTarget(h); }
-    PictureBox* hangingWeight(Hole h) { return m_form->hangingWeight(h); }
+    PictureBox* stockWeight(int newtons) { return named::stockWeights(*m_form).at(newtons - 1); }
+    PictureBox* holeTarget(Hole h) { return named::holeTarget(*m_form, h); }
+    PictureBox* hangingWeight(Hole h) { return named::hangingWeight(*m_form, h); }
 
     // A left click through the window at the centre of the control.
     static void click(QWidget* control)
@@ -53,7 +55,10 @@ public:
         QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
     }
     // A left click through the window at a point of the scene group box.
-    void clickInGroup(QPoint at) { QTest::mouseClick(m_form->sceneGroup, Qt::LeftButton, {}, at); }
+    void clickInGroup(QPoint at)
+    {
+        QTest::mouseClick(named::sceneGroup(*m_form), Qt::LeftButton, {}, at);
+    }
 
     void pickUp(int newtons) { click(stockWeight(newtons)); }
     void clickHole(Hole h) { click(holeTarget(h)); }
@@ -75,7 +80,7 @@ public:
     {
         Weights w{};
         for (int i = 0; i < 8; ++i)
-            w[i] = weightAt(m_form->lever(), kHoles[i]);
+            w[i] = m_form->experiment().lever().weightAt(kHoles[i]);
         return w;
     }
 

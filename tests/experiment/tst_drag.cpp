@@ -5,6 +5,7 @@
 // does what the clicks would, a short move stays a click, and whatever ends a
 // drag leaves no weight half-carried.
 #include "tests/experiment/experimentWindow.h"
+#include "tests/support/windowControls.h"
 #include "ui/announcer.h"
 #include "ui/focusRing.h"
 #include "ui/weightDrag.h"
@@ -263,7 +264,7 @@ void tst_drag::drag()
     w.hangAll(before);
     QCoreApplication::processEvents();
     LabWindow& form = w.form();
-    const WeightDrag* const drag = form.weightDrag;
+    const WeightDrag* const drag = named::weightDrag(form);
     const auto* const source = form.findChild<PictureBox*>(pressed);
     QVERIFY(source && source->isVisible());
     const QPoint start = centreIn(&form, source);
@@ -275,7 +276,7 @@ void tst_drag::drag()
         QVERIFY(over);
         end = centreIn(&form, over);
     }
-    const QString status = form.statusLabel->text();
+    const QString status = named::statusLabel(form)->text();
     const QPointer<QObject> lastNotice = form.findChild<Notice*>();
 
     Gesture gesture(form.windowHandle(), m_touchscreen.get(), input, start);
@@ -293,12 +294,12 @@ void tst_drag::drag()
                                 .arg(carried.center().y())
                                 .arg(held.x())
                                 .arg(held.y())));
+        const auto hanging = named::hangingWeights(form);
         const int newtons =
             source->objectName().startsWith(QLatin1String("stock"))
                 ? source->tag()
-                : before[index(static_cast<Hole>(int(
-                      std::find(form.hangingWeights.begin(), form.hangingWeights.end(), source) -
-                      form.hangingWeights.begin())))];
+                : before[index(static_cast<Hole>(
+                      int(std::find(hanging.begin(), hanging.end(), source) - hanging.begin())))];
         const double alike =
             drawnAlike(shownWindow(&form), &form, drag->draggedPicture(), w.stockWeight(newtons));
         QVERIFY2(alike >= 0.8, qPrintable(QStringLiteral("%1 alike").arg(alike)));
@@ -313,8 +314,8 @@ void tst_drag::drag()
             QVERIFY(!drag->dropRing()->isVisible());
         }
         QCOMPARE(w.weights(), before);
-        QCOMPARE(form.statusLabel->text(), status);
-        QCOMPARE(form.lever().selectedWeight, 0);
+        QCOMPARE(named::statusLabel(form)->text(), status);
+        QCOMPARE(form.experiment().lever().selectedWeight(), 0);
     }
 
     switch (ending) {
@@ -346,8 +347,8 @@ void tst_drag::drag()
         form.showPage(LabWindow::Page::Experiment);
         break;
     case Ending::SecondFinger:
-        gesture.secondFingerTap(centreIn(&form, form.holeTarget(Hole::L1)));
-        gesture.secondFingerTap(centreIn(&form, form.stockWeight(4)));
+        gesture.secondFingerTap(centreIn(&form, named::holeTarget(form, Hole::L1)));
+        gesture.secondFingerTap(centreIn(&form, named::stockWeight(form, 4)));
         gesture.release();
         break;
     }
@@ -357,13 +358,13 @@ void tst_drag::drag()
     QVERIFY(!drag->draggedPicture()->isVisible());
     QVERIFY(!drag->dropRing()->isVisible());
     QCOMPARE(w.weights(), after);
-    QCOMPARE(form.lever().selectedWeight, pickedUp);
+    QCOMPARE(form.experiment().lever().selectedWeight(), pickedUp);
     for (int i = 0; i < 8; ++i) {
-        const PictureBox* hanging = form.hangingWeight(kHoles[i]);
+        const PictureBox* hanging = named::hangingWeight(form, kHoles[i]);
         QCOMPARE(hanging->isVisible(), after[i] != 0);
         QVERIFY(!hanging->isLifted());
         if (after[i] != 0)
-            QCOMPARE(hanging->picture(), form.stockWeight(after[i])->picture());
+            QCOMPARE(hanging->picture(), named::stockWeight(form, after[i])->picture());
     }
     const Notice* notice = form.findChild<Notice*>();
     if (told.isEmpty()) {
@@ -376,7 +377,7 @@ void tst_drag::drag()
     // The weights take clicks as before.
     w.pickUp(1);
     w.clickHole(Hole::L4);
-    QCOMPARE(weightAt(form.lever(), Hole::L4), 1);
+    QCOMPARE(form.experiment().lever().weightAt(Hole::L4), 1);
 }
 
 int main(int argc, char** argv)

@@ -1,6 +1,7 @@
 // The experiment page driven by clicks: picking weights up, hanging them and
 // taking them off, the evaluation that follows, and where the clicks land.
 #include "tests/experiment/experimentWindow.h"
+#include "tests/support/windowControls.h"
 
 #include <QFontMetrics>
 
@@ -56,20 +57,19 @@ void play(ExperimentWindow& win, const QString& clicks)
 void verifyPage(ExperimentWindow& win, const Weights& w)
 {
     LabWindow& f = win.form();
-    const LeverState& s = f.lever();
+    const LeverState& s = f.experiment().lever().state();
     QVERIFY2(win.weights() == w, qPrintable(describe(win.weights())));
     const int balance = expectedBalance(w);
     QCOMPARE(int(s.balance), balance);
     // The doubles nearest to n/10: a correctly rounded division of small integers.
     QCOMPARE(s.leftMoment, leftMoment(w) / 10.0);
     QCOMPARE(s.rightMoment, rightMoment(w) / 10.0);
-    QCOMPARE(s.armLabelNumber, 0);
 
-    QCOMPARE(f.statusLabel->text(), balance == 0 ? kBalancedText : kUnbalancedText);
-    QCOMPARE(f.statusLabel->colour(), balance == 0 ? QColor(0, 128, 0) : QColor(255, 0, 0));
-    const QFontMetrics fm(f.statusLabel->font());
-    QCOMPARE(f.statusLabel->geometry(),
-             QRect(29, 356, fm.horizontalAdvance(f.statusLabel->text()), fm.height()));
+    QCOMPARE(named::statusLabel(f)->text(), balance == 0 ? kBalancedText : kUnbalancedText);
+    QCOMPARE(named::statusLabel(f)->colour(), balance == 0 ? QColor(0, 128, 0) : QColor(255, 0, 0));
+    const QFontMetrics fm(named::statusLabel(f)->font());
+    QCOMPARE(named::statusLabel(f)->geometry(),
+             QRect(29, 356, fm.horizontalAdvance(named::statusLabel(f)->text()), fm.height()));
 
     for (int i = 0; i < 8; ++i) {
         const QByteArray hole = kHoleNames[i];
@@ -84,8 +84,9 @@ void verifyPage(ExperimentWindow& win, const Weights& w)
         if (w[i] != 0)
             QVERIFY2(image->picture() == win.stockWeight(w[i])->picture(), hole);
     }
-    for (PictureBox* holder : {f.levelLeverPicture, f.leftDownLeverPicture, f.rightDownLeverPicture,
-                               f.shadowPicture, f.pickedWeightPicture})
+    for (PictureBox* holder :
+         {named::levelLeverPicture(f), named::leftDownLeverPicture(f),
+          named::rightDownLeverPicture(f), named::shadowPicture(f), named::pickedWeightPicture(f)})
         QVERIFY2(!holder->isVisible(), qPrintable(holder->objectName()));
     for (int n = 1; n <= 4; ++n) {
         PictureBox* stock = win.stockWeight(n);
@@ -123,9 +124,9 @@ void tst_ExperimentPage::startsLevelAndEmpty()
 {
     ExperimentWindow win;
     verifyPage(win, Weights{});
-    QCOMPARE(win->lever().selectedWeight, 0);
-    QVERIFY(win->pickedWeightPicture->picture().isNull());
+    QCOMPARE(win->experiment().lever().selectedWeight(), 0);
     for (int n = 1; n <= 4; ++n) {
+        QVERIFY(!win.stockWeight(n)->isChecked());
         QCOMPARE(win.stockWeight(n)->tag(), n);
         QVERIFY(!win.stockWeight(n)->picture().isNull());
     }
@@ -180,24 +181,24 @@ void tst_ExperimentPage::clickSequences()
     if (QTest::currentTestFailed())
         return;
     verifyPage(win, weights);
-    QCOMPARE(win->lever().selectedWeight, pickedUp);
-    if (pickedUp != 0)
-        QVERIFY(win->pickedWeightPicture->picture() == win.stockWeight(pickedUp)->picture());
+    QCOMPARE(win->experiment().lever().selectedWeight(), pickedUp);
+    for (int n = 1; n <= 4; ++n)
+        QCOMPARE(win.stockWeight(n)->isChecked(), n == pickedUp);
 }
 
 void tst_ExperimentPage::pickingUpChangesNothingOnScreen()
 {
     ExperimentWindow win;
     win.hang(3, Hole::L2);
-    const QImage page = win->experimentPage->grab().toImage();
-    const qint64 scene = win->scene().cacheKey();
-    const QString status = win->statusLabel->text();
+    const QImage page = named::experimentPage(*win)->grab().toImage();
+    const qint64 scene = win->experiment().scene().cacheKey();
+    const QString status = named::statusLabel(*win)->text();
 
     win.pickUp(4);
-    QCOMPARE(win->lever().selectedWeight, 4);
-    QCOMPARE(win->scene().cacheKey(), scene);
-    QCOMPARE(win->statusLabel->text(), status);
-    QCOMPARE(win->experimentPage->grab().toImage(), page);
+    QCOMPARE(win->experiment().lever().selectedWeight(), 4);
+    QCOMPARE(win->experiment().scene().cacheKey(), scene);
+    QCOMPARE(named::statusLabel(*win)->text(), status);
+    QCOMPARE(named::experimentPage(*win)->grab().toImage(), page);
 }
 
 void tst_ExperimentPage::clicksOutsideTheTargetsReachNoHandler_data()
@@ -222,10 +223,10 @@ void tst_ExperimentPage::clicksOutsideTheTargetsReachNoHandler()
     QFETCH(QPoint, at);
     ExperimentWindow win;
     win.pickUp(3);
-    const qint64 scene = win->scene().cacheKey();
+    const qint64 scene = win->experiment().scene().cacheKey();
     win.clickInGroup(at);
-    QCOMPARE(win->lever().selectedWeight, 3);
-    QCOMPARE(win->scene().cacheKey(), scene);
+    QCOMPARE(win->experiment().lever().selectedWeight(), 3);
+    QCOMPARE(win->experiment().scene().cacheKey(), scene);
     verifyPage(win, Weights{});
 }
 
@@ -242,26 +243,27 @@ void tst_ExperimentPage::holeTargetTakesClicksInItsWholeSquare()
     ExperimentWindow win;
     win.pickUp(1);
     QTest::mouseClick(win.holeTarget(hole), Qt::LeftButton, {}, QPoint(0, 0));
-    QCOMPARE(weightAt(win->lever(), hole), 1);
+    QCOMPARE(win->experiment().lever().weightAt(hole), 1);
     // The lever has tilted and the target has moved with it.
     win.pickUp(2);
     QTest::mouseClick(win.holeTarget(hole), Qt::LeftButton, {}, QPoint(16, 16));
-    QCOMPARE(weightAt(win->lever(), hole), 2);
+    QCOMPARE(win->experiment().lever().weightAt(hole), 2);
     win.pickUp(4);
     QTest::mouseClick(win.holeTarget(hole), Qt::LeftButton, {}, QPoint(16, 0));
-    QCOMPARE(weightAt(win->lever(), hole), 4);
+    QCOMPARE(win->experiment().lever().weightAt(hole), 4);
     win.pickUp(3);
     QTest::mouseClick(win.holeTarget(hole), Qt::LeftButton, {}, QPoint(0, 16));
-    QCOMPARE(weightAt(win->lever(), hole), 3);
+    QCOMPARE(win->experiment().lever().weightAt(hole), 3);
 }
 
 void tst_ExperimentPage::holeTargetsAndHiddenImagesDrawNothing()
 {
     ExperimentWindow win;
     win.hangAll(only({{Hole::L2, 3}, {Hole::P4, 1}}));
-    const QImage group = win->sceneGroup->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage& scene = win->scene();
-    const QPoint sceneAt = win->sceneSurface->pos();
+    const QImage group =
+        named::sceneGroup(*win)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage& scene = win->experiment().scene();
+    const QPoint sceneAt = named::sceneSurface(*win)->pos();
     for (int i = 0; i < 8; ++i) {
         std::vector<QRect> areas{win.holeTarget(kHoles[i])->geometry()};
         if (!win.hangingWeight(kHoles[i])->isVisible())
@@ -282,10 +284,10 @@ void tst_ExperimentPage::takingOffAnEmptyHoleStillRedraws()
     ExperimentWindow win;
     win.hang(2, Hole::P1);
     win.pickUp(4);
-    const qint64 scene = win->scene().cacheKey();
-    win->takeOff(Hole::L3);
-    QVERIFY(win->scene().cacheKey() != scene);
-    QCOMPARE(win->lever().selectedWeight, 4);
+    const qint64 scene = win->experiment().scene().cacheKey();
+    win->experiment().lever().takeOff(Hole::L3);
+    QVERIFY(win->experiment().scene().cacheKey() != scene);
+    QCOMPARE(win->experiment().lever().selectedWeight(), 4);
     verifyPage(win, only({{Hole::P1, 2}}));
 }
 
@@ -293,25 +295,38 @@ void tst_ExperimentPage::evaluationForEveryArrangement()
 {
     ExperimentWindow win;
     LabWindow& f = win.form();
-    LeverState& s = f.lever();
+    LeverModel& lever = f.experiment().lever();
+    const LeverState& s = lever.state();
+    // Closed, the page keeps its scene bitmap for later; the rest is shown at once.
+    ExperimentWindow::click(named::titlePageButton(f));
     const QColor green(0, 128, 0);
     const QColor red(255, 0, 0);
     int failures = 0;
     QString first;
+    Weights hung{};
     for (int code = 0; code < 390625; ++code) {
         Weights w{};
         for (int i = 0, c = code; i < 8; ++i, c /= 5)
             w[i] = c % 5;
-        for (int i = 0; i < 8; ++i)
-            weightAt(s, kHoles[i]) = w[i];
-        s.armLabelNumber = 5;
-        f.evaluate();
+        // From one arrangement to the next by the pupil's actions on the holes
+        // that differ.
+        for (int i = 0; i < 8; ++i) {
+            if (w[i] == hung[i])
+                continue;
+            if (w[i] == 0) {
+                lever.takeOff(kHoles[i]);
+            } else {
+                lever.pickUp(w[i]);
+                lever.hang(kHoles[i]);
+            }
+        }
+        hung = w;
         const int balance = expectedBalance(w);
-        bool ok = int(s.balance) == balance && s.leftMoment == leftMoment(w) / 10.0 &&
-                  s.rightMoment == rightMoment(w) / 10.0 &&
-                  s.armLabelNumber == (w == Weights{} ? 0 : 5) &&
-                  f.statusLabel->text() == (balance == 0 ? kBalancedText : kUnbalancedText) &&
-                  f.statusLabel->colour() == (balance == 0 ? green : red);
+        bool ok =
+            win.weights() == w && int(s.balance) == balance &&
+            s.leftMoment == leftMoment(w) / 10.0 && s.rightMoment == rightMoment(w) / 10.0 &&
+            named::statusLabel(f)->text() == (balance == 0 ? kBalancedText : kUnbalancedText) &&
+            named::statusLabel(f)->colour() == (balance == 0 ? green : red);
         for (int i = 0; i < 8 && ok; ++i)
             ok = win.holeTarget(kHoles[i])->y() == kTargetTops[i][balance] &&
                  win.hangingWeight(kHoles[i])->y() == kWeightTops[i][balance];

@@ -3,6 +3,7 @@
 // that pick up, hang, take off and put back, and the focus ring, which shows
 // only while the keyboard is in use.
 #include "tests/experiment/experimentWindow.h"
+#include "tests/support/windowControls.h"
 #include "ui/focusRing.h"
 #include "ui/keyboardRow.h"
 #include "ui/textGrid.h"
@@ -60,7 +61,7 @@ struct KeyboardWindow : ExperimentWindow
     KeyboardWindow()
     {
         form().activateWindow();
-        form().closeButton->setFocus(Qt::TabFocusReason);
+        named::closeButton(form())->setFocus(Qt::TabFocusReason);
     }
     void press(const QString& keys) { pressKeys(form(), keys); }
 };
@@ -157,15 +158,17 @@ void tst_keyboard::keys()
     KeyboardWindow w;
     w.press(keys);
     QCOMPARE(describe(w.weights()), describe(weights));
-    QCOMPARE(w->lever().selectedWeight, picked);
+    QCOMPARE(w->experiment().lever().selectedWeight(), picked);
     QCOMPARE(focusedName(), focus);
     // What the keys did is what clicks would have done.
     ExperimentWindow clicked;
     clicked.hangAll(weights);
-    QCOMPARE(w->lever().leftMoment, clicked->lever().leftMoment);
-    QCOMPARE(w->lever().balance, clicked->lever().balance);
-    QCOMPARE(w->statusLabel->text(), clicked->statusLabel->text());
-    QCOMPARE(w->scene(), clicked->scene());
+    QCOMPARE(w->experiment().lever().state().leftMoment,
+             clicked->experiment().lever().state().leftMoment);
+    QCOMPARE(w->experiment().lever().state().balance,
+             clicked->experiment().lever().state().balance);
+    QCOMPARE(named::statusLabel(*w)->text(), named::statusLabel(*clicked)->text());
+    QCOMPARE(w->experiment().scene(), clicked->experiment().scene());
     for (Hole h : kAllHoles) {
         QCOMPARE(w.hangingWeight(h)->isVisible(), weights[index(h)] != 0);
         QCOMPARE(w.hangingWeight(h)->geometry(), clicked.hangingWeight(h)->geometry());
@@ -183,7 +186,7 @@ void tst_keyboard::mouseAndKeysTogether()
     w.press("Tab Tab Right Space");
     QCOMPARE(describe(w.weights()), describe(only({{Hole::L3, 4}})));
     w.press("Backtab Right Space");
-    QCOMPARE(w->lever().selectedWeight, 2);
+    QCOMPARE(w->experiment().lever().selectedWeight(), 2);
     w.clickHole(Hole::P1);
     QCOMPARE(describe(w.weights()), describe(only({{Hole::L3, 4}, {Hole::P1, 2}})));
     QCOMPARE(focusedName(), QStringLiteral("holeTargetL3"));
@@ -198,16 +201,17 @@ void tst_keyboard::focusFollowsTheTilt()
     PictureBox* l3 = w.holeTarget(Hole::L3);
     QCOMPARE(QApplication::focusWidget(), l3);
     QCOMPARE(l3->y(), 130 + 30);
-    QCOMPARE(w->focusRing->geometry(),
+    QCOMPARE(named::focusRing(*w)->geometry(),
              (l3->geometry() | w.hangingWeight(Hole::L3)->geometry()).adjusted(-4, -4, 4, 4));
     w.press("End 4");
     QCOMPARE(QApplication::focusWidget(), w.holeTarget(Hole::P4));
     QCOMPARE(l3->y(), 130 - 30);
-    QCOMPARE(w->focusRing->geometry(),
+    QCOMPARE(named::focusRing(*w)->geometry(),
              (w.holeTarget(Hole::P4)->geometry() | w.hangingWeight(Hole::P4)->geometry())
                  .adjusted(-4, -4, 4, 4));
     w.press("Bksp");
-    QCOMPARE(w->focusRing->geometry(), w.holeTarget(Hole::P4)->geometry().adjusted(-4, -4, 4, 4));
+    QCOMPARE(named::focusRing(*w)->geometry(),
+             w.holeTarget(Hole::P4)->geometry().adjusted(-4, -4, 4, 4));
 }
 
 // The ring shows where the keyboard put the focus, never after a click, and
@@ -215,7 +219,7 @@ void tst_keyboard::focusFollowsTheTilt()
 void tst_keyboard::focusRing()
 {
     KeyboardWindow w;
-    FocusRing* ring = w->focusRing;
+    FocusRing* ring = named::focusRing(*w);
     QVERIFY(!ring->isVisible());
     w.press("Tab");
     QVERIFY(ring->isVisible());
@@ -237,7 +241,7 @@ void tst_keyboard::focusRing()
     ExperimentWindow mouse;
     mouse.hangAll(only({{Hole::L3, 2}, {Hole::P2, 3}}));
     mouse.takeOff(Hole::L3);
-    QVERIFY(!mouse->focusRing->isVisible());
+    QVERIFY(!named::focusRing(*mouse)->isVisible());
 }
 
 void tst_keyboard::focusActionOnAMember_data()
@@ -282,17 +286,18 @@ void tst_keyboard::focusActionOnAMember()
     KeyboardWindow w;
     w.press(keys);
     w.clickHole(Hole::L1); // nothing picked up: the click does nothing but end keyboard use
-    QVERIFY(!w->focusRing->isVisible());
+    QVERIFY(!named::focusRing(*w)->isVisible());
     auto* target = w->findChild<PictureBox*>(member);
     QVERIFY(target);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(target);
     QVERIFY(iface->state().focusable);
     iface->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
     QCOMPARE(focusedName(), member);
-    KeyboardRow* row = w->stockWeightRow->indexOf(target) >= 0 ? w->stockWeightRow : w->holeRow;
+    KeyboardRow* row = named::stockWeightRow(*w)->indexOf(target) >= 0 ? named::stockWeightRow(*w)
+                                                                       : named::holeRow(*w);
     QCOMPARE(row->currentMember(), target);
-    QVERIFY(w->focusRing->isVisible());
-    QCOMPARE(w->focusRing->geometry(), target->geometry().adjusted(-4, -4, 4, 4));
+    QVERIFY(named::focusRing(*w)->isVisible());
+    QCOMPARE(named::focusRing(*w)->geometry(), target->geometry().adjusted(-4, -4, 4, 4));
     w.press("Tab");
     QCOMPARE(focusedName(), after);
     w.press("Backtab");
@@ -311,11 +316,12 @@ void tst_keyboard::focusRingPixels()
     w.press("Tab Tab Right Right 2");
     w.press("Left Right"); // away and back: the same hole
     const QRect target = w.holeTarget(Hole::L2)->geometry() | w.hangingWeight(Hole::L2)->geometry();
-    const QImage after = w->sceneGroup->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage after =
+        named::sceneGroup(*w)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage hung = [&] {
         ExperimentWindow clicked;
         clicked.hang(2, Hole::L2);
-        return clicked->sceneGroup->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return named::sceneGroup(*clicked)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }();
     const QRect outer = target.adjusted(-4, -4, 4, 4);
     for (int x = outer.left(); x <= outer.right(); ++x) {
@@ -375,7 +381,7 @@ void tst_keyboard::tabLeavesTheTable()
 
     KeyboardWindow w;
     w.press("Tab Tab Tab Tab Tab");
-    TextGrid* grid = w->resultsGrid;
+    TextGrid* grid = named::resultsGrid(*w);
     QCOMPARE(QApplication::focusWidget(), grid);
     w.press(keys);
     const int col = grid->currentColumn();
@@ -400,7 +406,7 @@ void tst_keyboard::collapsedPageTakesNoKeys()
     w.press("Tab");
     QCOMPARE(focusedName(), QStringLiteral("procedurePageButton"));
     w->showPage(LabWindow::Page::Experiment);
-    w->closeButton->setFocus(Qt::TabFocusReason);
+    named::closeButton(*w)->setFocus(Qt::TabFocusReason);
     w.press("Tab Right");
     QCOMPARE(focusedName(), QStringLiteral("stockWeight2"));
 }

@@ -1,10 +1,12 @@
 // The scene of the experiment, read from the pixels of the scene bitmap and
 // of the grabbed page after real clicks.
 #include "tests/experiment/experimentWindow.h"
+#include "tests/support/windowControls.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QSignalSpy>
 
 using namespace leverlab;
 using namespace leverlab::test;
@@ -56,9 +58,9 @@ int expectedBalance(const Weights& w)
 
 void tick(ExperimentWindow& win, bool on)
 {
-    if (win->armsCheckBox->isChecked() != on)
-        ExperimentWindow::click(win->armsCheckBox);
-    QCOMPARE(win->armsCheckBox->isChecked(), on);
+    if (named::armsCheckBox(*win)->isChecked() != on)
+        ExperimentWindow::click(named::armsCheckBox(*win));
+    QCOMPARE(named::armsCheckBox(*win)->isChecked(), on);
 }
 
 // The label cell with two pixels of slack on the left for the italic.
@@ -178,15 +180,15 @@ void tst_Scene::emptyLever()
     QFETCH(bool, arms);
     ExperimentWindow win;
     tick(win, arms);
-    const QImage& scene = win->scene();
+    const QImage& scene = win->experiment().scene();
     QCOMPARE(scene.size(), QSize(641, 473));
-    QCOMPARE(win->sceneSurface->geometry(), QRect(8, 16, 641, 473));
+    QCOMPARE(named::sceneSurface(*win)->geometry(), QRect(8, 16, 641, 473));
     // Above the lever there is nothing: no axis, no arrows, no labels.
     QCOMPARE(countColour(scene, QRect(0, 0, 641, 70), kWhite), 641 * 70);
     QCOMPARE(countColour(scene, scene.rect(), kBlack), 0);
-    verifyLever(scene, win->levelLeverPicture->picture(), Weights{}, arms);
+    verifyLever(scene, named::levelLeverPicture(*win)->picture(), Weights{}, arms);
     // Shadows in front of every stock weight, without their black corners.
-    const QImage shadow = win->shadowPicture->picture();
+    const QImage shadow = named::shadowPicture(*win)->picture();
     QCOMPARE(shadow.size(), QSize(53, 39));
     for (int left : {590, 520, 450, 380}) {
         QVERIFY(at(scene, left + 26, 422 + 19) != kWhite);
@@ -195,7 +197,6 @@ void tst_Scene::emptyLever()
         if (left + 52 < scene.width())
             QCOMPARE(at(scene, left + 52, 422 + 38), kWhite);
     }
-    QCOMPARE(win->lever().armLabelNumber, 0);
 }
 
 void tst_Scene::leverAndStrings_data()
@@ -225,13 +226,16 @@ void tst_Scene::leverAndStrings()
     tick(win, arms);
     win.hangAll(weights);
     const int balance = expectedBalance(weights);
-    QCOMPARE(int(win->lever().balance), balance);
-    const QImage& scene = win->scene();
-    const QImage page = win->experimentPage->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint sceneOnPage = win->sceneSurface->mapTo(win->experimentPage, QPoint(0, 0));
+    QCOMPARE(int(win->experiment().lever().state().balance), balance);
+    const QImage& scene = win->experiment().scene();
+    const QImage page =
+        named::experimentPage(*win)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint sceneOnPage =
+        named::sceneSurface(*win)->mapTo(named::experimentPage(*win), QPoint(0, 0));
 
-    PictureBox* const pictures[] = {win->levelLeverPicture, win->leftDownLeverPicture,
-                                    win->rightDownLeverPicture};
+    PictureBox* const pictures[] = {named::levelLeverPicture(*win),
+                                    named::leftDownLeverPicture(*win),
+                                    named::rightDownLeverPicture(*win)};
     verifyLever(scene, pictures[balance]->picture(), weights, arms);
 
     int stringPixels = 0;
@@ -252,7 +256,6 @@ void tst_Scene::leverAndStrings()
     }
     // Nothing else in the scene is black.
     QCOMPARE(countColour(scene, scene.rect(), kBlack), stringPixels);
-    QCOMPARE(win->lever().armLabelNumber, 0);
 }
 
 void tst_Scene::armOfEachHole_data()
@@ -268,7 +271,7 @@ void tst_Scene::armOfEachHole()
     ExperimentWindow win;
     win.hang(2, hole);
     tick(win, true);
-    const QImage& scene = win->scene();
+    const QImage& scene = win->experiment().scene();
     const Arm& a = kArms[index(hole)];
     const int inward = a.holeX < a.axisX ? 1 : -1; // from the hole end towards the axis
 
@@ -287,7 +290,6 @@ void tst_Scene::armOfEachHole()
         QVERIFY2(at(scene, 320, y) == kSilver, qPrintable(QString::number(y)));
     QVERIFY(at(scene, 320, 104) != kSilver);
     verifyLabel(scene, QStringLiteral("L1"), a.label);
-    QCOMPARE(win->lever().armLabelNumber, 0);
 }
 
 void tst_Scene::threeNewtonsAtL2WithArms()
@@ -295,8 +297,8 @@ void tst_Scene::threeNewtonsAtL2WithArms()
     ExperimentWindow win;
     tick(win, true);
     win.hang(3, Hole::L2);
-    QCOMPARE(int(win->lever().balance), 1);
-    const QImage& scene = win->scene();
+    QCOMPARE(int(win->experiment().lever().state().balance), 1);
+    const QImage& scene = win->experiment().scene();
     for (int y = 143; y <= 163; ++y)
         QCOMPARE(at(scene, 200, y), kBlack);
     for (int x = 201; x <= 320; ++x)
@@ -306,8 +308,9 @@ void tst_Scene::threeNewtonsAtL2WithArms()
     QVERIFY(countColour(scene, labelBox({179, 50}), kGreen) > 30);
 
     // The page shows the same: label and arrow where the scene has them.
-    const QImage group = win->sceneGroup->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint o = win->sceneSurface->pos();
+    const QImage group =
+        named::sceneGroup(*win)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint o = named::sceneSurface(*win)->pos();
     const QRect box = labelBox({179, 50});
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
@@ -339,7 +342,7 @@ void tst_Scene::labelsNumberTheDrawnArms()
     ExperimentWindow win;
     tick(win, true);
     win.hangAll(weights);
-    const QImage& scene = win->scene();
+    const QImage& scene = win->experiment().scene();
     int arms = 0;
     for (int i = 0; i < 8; ++i) {
         const Arm& a = kArms[i];
@@ -356,7 +359,6 @@ void tst_Scene::labelsNumberTheDrawnArms()
             return;
     }
     QCOMPARE(arms, int(std::count_if(weights.begin(), weights.end(), [](int w) { return w; })));
-    QCOMPARE(win->lever().armLabelNumber, 0);
 }
 
 void tst_Scene::checkBoxRedrawsOnly_data()
@@ -373,37 +375,30 @@ void tst_Scene::checkBoxRedrawsOnly()
     win.hang(3, Hole::L2);
     const auto toggle = [&] {
         if (byKeyboard) {
-            win->armsCheckBox->setFocus();
-            QTest::keyClick(win->armsCheckBox, Qt::Key_Space);
+            named::armsCheckBox(*win)->setFocus();
+            QTest::keyClick(named::armsCheckBox(*win), Qt::Key_Space);
         } else {
-            ExperimentWindow::click(win->armsCheckBox);
+            ExperimentWindow::click(named::armsCheckBox(*win));
         }
     };
-    const QImage plain = win->scene().copy();
-    // A weight put into the state without an evaluation: the box only redraws,
-    // so the string shows at the old tilt and the status stays.
-    weightAt(win->lever(), Hole::P4) = 4;
+    // The box only redraws: the lever is neither changed nor evaluated, the
+    // status and the holes stay, and each drawing numbers its arms afresh.
+    QSignalSpy changes(&win->experiment().lever(), &LeverModel::changed);
+    const QImage plain = win->experiment().scene().copy();
     toggle();
-    QVERIFY(win->armsCheckBox->isChecked());
-    QCOMPARE(int(win->lever().balance), 1);
-    QCOMPARE(win->statusLabel->text(), QStringLiteral("Рычаг не уравновешен"));
-    QCOMPARE(win->holeTarget(Hole::P4)->y(), 90);
-    const QImage& scene = win->scene();
-    QCOMPARE(at(scene, 560, 83), kBlack);
-    QCOMPARE(at(scene, 560, 103), kBlack);
-    QCOMPARE(at(scene, 320, 10), kSilver);
-    QCOMPARE(at(scene, 250, 60), kBlue);
-    QCOMPARE(at(scene, 450, 20), kGreen);
-    verifyLabel(scene, QStringLiteral("L2"), QPoint(564, 10));
-
-    weightAt(win->lever(), Hole::P4) = 0;
+    QVERIFY(named::armsCheckBox(*win)->isChecked());
+    QCOMPARE(at(win->experiment().scene(), 320, 10), kSilver);
+    verifyLabel(win->experiment().scene(), QStringLiteral("L1"), QPoint(179, 50));
     toggle();
-    QVERIFY(!win->armsCheckBox->isChecked());
-    QCOMPARE(win->scene(), plain);
+    QVERIFY(!named::armsCheckBox(*win)->isChecked());
+    QCOMPARE(win->experiment().scene(), plain);
     toggle();
-    QCOMPARE(at(win->scene(), 320, 10), kSilver);
-    verifyLabel(win->scene(), QStringLiteral("L1"), QPoint(179, 50));
-    QCOMPARE(win->lever().armLabelNumber, 0);
+    QCOMPARE(at(win->experiment().scene(), 320, 10), kSilver);
+    verifyLabel(win->experiment().scene(), QStringLiteral("L1"), QPoint(179, 50));
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(int(win->experiment().lever().state().balance), 1);
+    QCOMPARE(named::statusLabel(*win)->text(), QStringLiteral("Рычаг не уравновешен"));
+    QCOMPARE(named::holeTarget(*win, Hole::L2)->y(), 150);
 }
 
 QTEST_MAIN(tst_Scene)

@@ -33,14 +33,21 @@ case_=${2:?usage: keyboardWindow.sh LEVERLAB CASE}
 
 case $case_ in
     ring-small-screen) config=xorg-dummy-1366x768.conf scale=0.9 ;;
-    lesson | speech | ring) config=xorg-dummy.conf scale=1 ;;
+    lesson | speech | ring | english) config=xorg-dummy.conf scale=1 ;;
     *) fail "unknown case $case_" ;;
 esac
 xorg_start "$here/$config"
 atspi_start
 atspi_record
 [[ $case_ == speech ]] && orca_start
-start_lesson "$program" "${ATSPI_PROGRAM_ENV[@]}"
+# In English the system's language says so (LANGUAGE, before the Russian
+# regional settings of the lesson).
+language=()
+if [[ $case_ == english ]]; then
+    language=(LANGUAGE=en_GB:en)
+    PROGRAM_CAPTION="Checking the rule of equilibrium of a lever"
+fi
+start_lesson "$program" "${ATSPI_PROGRAM_ENV[@]}" "${language[@]}"
 
 # keys KEY...: key presses to the program's window, nothing else.
 keys() {
@@ -440,8 +447,40 @@ check box|Показать плечи рычага|$(scaled_box $(( 10 + 672 )) 
 EOF
 }
 
+# The lab started in the system's language, English: what a screen reader
+# reads and hears, the names the program builds for the holes among them.
+english() {
+    local hole_l3="'Hole L3, a 2 N weight hangs there. The lever is not balanced'"
+    xdotool windowfocus --sync "$LESSON_WINDOW"
+    expect_atspi "the title page at start, in English" <<EOF
+focused 'push button' 'Procedure'
+states image 'Checking the rule of equilibrium of a lever' +showing
+states 'push button' 'Experiment' +showing
+states 'combo box' 'English' +showing
+EOF
+    step "the focus on \"Experiment\"" Tab <<<"focused 'push button' 'Experiment'"
+    step "the experiment page opened with Space" space <<EOF
+states 'push button#1' 'Check' +showing +focusable
+states 'push button' 'Weight 1 N' +showing +focusable
+states 'push button' 'Hole L4, empty' +showing +focusable
+states 'check box' 'Show the lever*s arms' +showing +focusable
+states 'status bar' 'The lever is in equilibrium' +showing
+states table 'Table of results' +showing
+EOF
+    step "Tab to the stock weights" Tab Tab Tab Tab <<<"focused 'push button' 'Weight 1 N'"
+    step "Tab to the holes" Tab <<<"focused 'push button' 'Hole L4, empty'"
+    step "Right to L3, 2 N hung there with the digit 2" Right 2 <<EOF
+name-event 'push button' $hole_l3
+focused 'push button' $hole_l3
+name-event 'status bar' 'The lever is not balanced'
+states 'push button' '2 N weight at hole L3' +showing
+EOF
+    step "End to the hole right of the fulcrum, R4" End <<<"focused 'push button' 'Hole R4, empty'"
+}
+
 case $case_ in
     lesson) lesson ;;
+    english) english ;;
     speech) speech ;;
     ring | ring-small-screen) ring ;;
 esac

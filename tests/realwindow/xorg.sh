@@ -136,9 +136,10 @@ now_ms() {
     date +%s%3N
 }
 
-# program_window: the id of the lab's window, once it is shown.
+# program_window: the id of the lab's window, once it is shown (found by its
+# caption, PROGRAM_CAPTION where the lab speaks another language than Russian).
 program_window() {
-    find_window "Проверка правила равновесия рычага"
+    find_window "${PROGRAM_CAPTION:-Проверка правила равновесия рычага}"
 }
 
 # wait_program_end: waits (30 seconds at most) for the program to end and

@@ -4,6 +4,7 @@
 // handler reach the error box as they do in the program.
 #include "tests/support/boxWatch.h"
 #include "tests/support/fakes.h"
+#include "tests/support/windowControls.h"
 #include "ui/application.h"
 #include "ui/messageBoxes.h"
 #include "ui/textGrid.h"
@@ -157,8 +158,8 @@ bool tst_table::makeForm(char32_t separator)
     REQUIRE(QTest::qWaitForWindowExposed(m_form.get()));
     m_form->activateWindow();
     REQUIRE(QTest::qWaitForWindowActive(m_form.get()));
-    QTest::mouseClick(m_form->experimentPageButton, Qt::LeftButton);
-    REQUIRE(m_form->experimentPage->width() == 1225);
+    QTest::mouseClick(named::experimentPageButton(*m_form), Qt::LeftButton);
+    REQUIRE(named::experimentPage(*m_form)->width() == 1225);
     return true;
 }
 
@@ -182,17 +183,18 @@ void tst_table::hang(const QString& weights)
     for (const QString& w : weights.split(u' ', Qt::SkipEmptyParts)) {
         const int newtons = w.left(1).toInt();
         const int hole = (w[1] == u'L' ? 0 : 4) + w.mid(2).toInt() - 1;
-        QTest::mouseClick(f.stockWeights.at(newtons - 1), Qt::LeftButton);
-        QTest::mouseClick(f.holeTargets.at(hole), Qt::LeftButton);
+        QTest::mouseClick(named::stockWeights(f).at(newtons - 1), Qt::LeftButton);
+        QTest::mouseClick(named::holeTargets(f).at(hole), Qt::LeftButton);
     }
 }
 
 bool tst_table::clickCell(int col, int row)
 {
-    const QRect r = m_form->resultsGrid->visualRect(m_form->resultsGrid->model()->index(row, col));
-    QTest::mouseClick(m_form->resultsGrid->viewport(), Qt::LeftButton, {}, r.center());
-    REQUIRE(m_form->resultsGrid->currentColumn() == col);
-    REQUIRE(m_form->resultsGrid->currentRow() == row);
+    const QRect r = named::resultsGrid(*m_form)->visualRect(
+        named::resultsGrid(*m_form)->model()->index(row, col));
+    QTest::mouseClick(named::resultsGrid(*m_form)->viewport(), Qt::LeftButton, {}, r.center());
+    REQUIRE(named::resultsGrid(*m_form)->currentColumn() == col);
+    REQUIRE(named::resultsGrid(*m_form)->currentRow() == row);
     return true;
 }
 
@@ -203,7 +205,7 @@ bool tst_table::fillRow(int row, const QStringList& cells)
         REQUIRE(clickCell(col, row));
         const QString& text = cells[col - 1];
         REQUIRE(type(typing(text.isEmpty() ? QStringLiteral("\b") : text)));
-        REQUIRE(m_form->resultsGrid->cell(col, row) == text);
+        REQUIRE(named::resultsGrid(*m_form)->cell(col, row) == text);
     }
     return true;
 }
@@ -217,13 +219,13 @@ bool tst_table::paste(int col, int row, const QString& text)
     REQUIRE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
     REQUIRE(type({{Qt::Key_A, QString(), Qt::ControlModifier},
                   {Qt::Key_V, QString(), Qt::ControlModifier}}));
-    REQUIRE(m_form->resultsGrid->cell(col, row) == text);
+    REQUIRE(named::resultsGrid(*m_form)->cell(col, row) == text);
     return true;
 }
 
 void tst_table::startState()
 {
-    const TextGrid& sg = *m_form->resultsGrid;
+    const TextGrid& sg = *named::resultsGrid(*m_form);
     QCOMPARE(sg.rowCount(), 3);
     QCOMPARE(sg.columnCount(), 7);
     const QStringList headers = {"N опыта", "F1, H",   "L1, м",  "F2, H",
@@ -242,10 +244,10 @@ void tst_table::startState()
     QCOMPARE(sg.cell(2, 0).at(4), QChar(u'\u043c'));
     QCOMPARE(sg.currentColumn(), 0);
     QCOMPARE(sg.currentRow(), 0);
-    QVERIFY(m_form->row1Verdict->text().isEmpty());
-    QVERIFY(m_form->row2Verdict->text().isEmpty());
+    QVERIFY(named::row1Verdict(*m_form)->text().isEmpty());
+    QVERIFY(named::row2Verdict(*m_form)->text().isEmpty());
 
-    for (TextLabel* l : {m_form->row1Verdict, m_form->row2Verdict}) {
+    for (TextLabel* l : {named::row1Verdict(*m_form), named::row2Verdict(*m_form)}) {
         QCOMPARE(l->font().family(), QStringLiteral("Times New Roman"));
         QVERIFY2(QFontInfo(l->font()).family().contains(QStringLiteral("Serif")) ||
                      QFontInfo(l->font()).family() == QStringLiteral("Times New Roman"),
@@ -258,13 +260,13 @@ void tst_table::startState()
         QVERIFY(l->testAttribute(Qt::WA_NoSystemBackground));
     }
     // A verdict keeps the label's size.
-    m_form->row1Verdict->setText(QStringLiteral("Неверно!"));
-    QCOMPARE(m_form->row1Verdict->size(), QSize(110, 29));
+    named::row1Verdict(*m_form)->setText(QStringLiteral("Неверно!"));
+    QCOMPARE(named::row1Verdict(*m_form)->size(), QSize(110, 29));
 }
 
 void tst_table::gridGeometry()
 {
-    TextGrid& sg = *m_form->resultsGrid;
+    TextGrid& sg = *named::resultsGrid(*m_form);
     QCOMPARE(sg.geometry(), QRect(16, 8, 713, 88));
     QCOMPARE(sg.viewport()->size(), QSize(711, 86));
     QVERIFY(sg.horizontalHeader()->isHidden());
@@ -349,7 +351,7 @@ void tst_table::keyFilter()
 
     QVERIFY(clickCell(col, row));
     QVERIFY(type(strokes));
-    TextGrid& sg = *m_form->resultsGrid;
+    TextGrid& sg = *named::resultsGrid(*m_form);
     QCOMPARE(sg.cell(col, row), expected);
     QCOMPARE(sg.isEditing(), editing);
     if (editing)
@@ -358,7 +360,7 @@ void tst_table::keyFilter()
 
 void tst_table::navigationKeysStillWork()
 {
-    TextGrid& sg = *m_form->resultsGrid;
+    TextGrid& sg = *named::resultsGrid(*m_form);
     // Typing into the table right after it gets the focus edits [0, 0].
     sg.setFocus();
     QVERIFY(type(typing("4")));
@@ -415,7 +417,7 @@ void tst_table::arrowsLeaveAnEditorAtItsEdge()
     QFETCH(bool, editing);
     QFETCH(int, current);
 
-    TextGrid& sg = *m_form->resultsGrid;
+    TextGrid& sg = *named::resultsGrid(*m_form);
     QVERIFY(clickCell(col, 1));
     QVERIFY(type(strokes));
     QCOMPARE(sg.cell(col, 1), QStringLiteral("12"));
@@ -430,13 +432,13 @@ void tst_table::editorTextIsTheCellText()
     hang("3L1 1P3");
     QVERIFY(fillRow(1, {"3", "0,1", "1", "0,3", "0,3", "0,"}));
     // M2 still open in its editor, its text "0,": the check reads what is on screen.
-    QVERIFY(m_form->resultsGrid->isEditing());
-    m_form->checkRow1Button->click();
-    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Неверно!"));
+    QVERIFY(named::resultsGrid(*m_form)->isEditing());
+    named::checkRow1Button(*m_form)->click();
+    QCOMPARE(named::row1Verdict(*m_form)->text(), QStringLiteral("Неверно!"));
     QVERIFY(type(typing("3")));
-    QVERIFY(m_form->resultsGrid->isEditing());
-    m_form->checkRow1Button->click();
-    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Верно!"));
+    QVERIFY(named::resultsGrid(*m_form)->isEditing());
+    named::checkRow1Button(*m_form)->click();
+    QCOMPARE(named::row1Verdict(*m_form)->text(), QStringLiteral("Верно!"));
     QVERIFY(m_boxes.messages.isEmpty());
     QVERIFY(m_boxes.errors.isEmpty());
 }
@@ -471,39 +473,39 @@ void tst_table::check()
 
     hang(weights);
     QVERIFY(fillRow(1, cells));
-    QTest::mouseClick(m_form->checkRow1Button, Qt::LeftButton);
-    QCOMPARE(m_form->row1Verdict->text(),
+    QTest::mouseClick(named::checkRow1Button(*m_form), Qt::LeftButton);
+    QCOMPARE(named::row1Verdict(*m_form)->text(),
              correct ? QStringLiteral("Верно!") : QStringLiteral("Неверно!"));
-    QCOMPARE(m_form->row1Verdict->colour(), correct ? kGreen : kRed);
-    QVERIFY(m_form->row2Verdict->text().isEmpty());
+    QCOMPARE(named::row1Verdict(*m_form)->colour(), correct ? kGreen : kRed);
+    QVERIFY(named::row2Verdict(*m_form)->text().isEmpty());
     QVERIFY(m_boxes.messages.isEmpty());
     QVERIFY(m_boxes.errors.isEmpty());
     // The check writes the label and nothing else.
     for (int col = 1; col <= 6; ++col)
-        QCOMPARE(m_form->resultsGrid->cell(col, 1), cells[col - 1]);
+        QCOMPARE(named::resultsGrid(*m_form)->cell(col, 1), cells[col - 1]);
 }
 
 void tst_table::eachButtonChecksItsOwnRow()
 {
     hang("2L3 3P2");
     QVERIFY(fillRow(2, {"2", "0,3", "3", "0,2", "0,6", "0,6"}));
-    QTest::mouseClick(m_form->checkRow2Button, Qt::LeftButton);
-    QCOMPARE(m_form->row2Verdict->text(), QStringLiteral("Верно!"));
-    QVERIFY(m_form->row1Verdict->text().isEmpty());
+    QTest::mouseClick(named::checkRow2Button(*m_form), Qt::LeftButton);
+    QCOMPARE(named::row2Verdict(*m_form)->text(), QStringLiteral("Верно!"));
+    QVERIFY(named::row1Verdict(*m_form)->text().isEmpty());
     QVERIFY(m_boxes.messages.isEmpty());
 
-    QTest::mouseClick(m_form->checkRow1Button, Qt::LeftButton);
+    QTest::mouseClick(named::checkRow1Button(*m_form), Qt::LeftButton);
     QCOMPARE(m_boxes.messages, QStringList{QStringLiteral("Заполните все поля!")});
-    QVERIFY(m_form->row1Verdict->text().isEmpty());
-    QCOMPARE(m_form->row2Verdict->text(), QStringLiteral("Верно!"));
+    QVERIFY(named::row1Verdict(*m_form)->text().isEmpty());
+    QCOMPARE(named::row2Verdict(*m_form)->text(), QStringLiteral("Верно!"));
 
     QVERIFY(fillRow(1, {"2", "0,3", "3", "0,2", "0,6", "0,7"}));
-    m_form->checkRow1Button->setFocus();
+    named::checkRow1Button(*m_form)->setFocus();
     QVERIFY(type(typing(" ")));
-    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Неверно!"));
-    QCOMPARE(m_form->row1Verdict->colour(), kRed);
-    QCOMPARE(m_form->row2Verdict->text(), QStringLiteral("Верно!"));
-    QCOMPARE(m_form->row2Verdict->colour(), kGreen);
+    QCOMPARE(named::row1Verdict(*m_form)->text(), QStringLiteral("Неверно!"));
+    QCOMPARE(named::row1Verdict(*m_form)->colour(), kRed);
+    QCOMPARE(named::row2Verdict(*m_form)->text(), QStringLiteral("Верно!"));
+    QCOMPARE(named::row2Verdict(*m_form)->colour(), kGreen);
     QCOMPARE(m_boxes.messages.size(), 1);
 }
 
@@ -511,22 +513,22 @@ void tst_table::verdictStaysUntilCheckedAgain()
 {
     hang("2L3 3P2");
     QVERIFY(fillRow(1, {"2", "0,3", "3", "0,2", "0,6", "0,6"}));
-    QTest::mouseClick(m_form->checkRow1Button, Qt::LeftButton);
-    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Верно!"));
+    QTest::mouseClick(named::checkRow1Button(*m_form), Qt::LeftButton);
+    QCOMPARE(named::row1Verdict(*m_form)->text(), QStringLiteral("Верно!"));
 
-    QTest::mouseClick(m_form->hangingWeight(Hole::L3), Qt::LeftButton);
-    QCOMPARE(m_form->lever().leftMoment, 0.0);
-    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Верно!"));
-    QCOMPARE(m_form->row1Verdict->colour(), kGreen);
+    QTest::mouseClick(named::hangingWeight(*m_form, Hole::L3), Qt::LeftButton);
+    QCOMPARE(m_form->experiment().lever().state().leftMoment, 0.0);
+    QCOMPARE(named::row1Verdict(*m_form)->text(), QStringLiteral("Верно!"));
+    QCOMPARE(named::row1Verdict(*m_form)->colour(), kGreen);
 
-    QTest::mouseClick(m_form->checkRow1Button, Qt::LeftButton);
-    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Неверно!"));
-    QCOMPARE(m_form->row1Verdict->colour(), kRed);
+    QTest::mouseClick(named::checkRow1Button(*m_form), Qt::LeftButton);
+    QCOMPARE(named::row1Verdict(*m_form)->text(), QStringLiteral("Неверно!"));
+    QCOMPARE(named::row1Verdict(*m_form)->colour(), kRed);
 
     hang("3L2");
-    QTest::mouseClick(m_form->checkRow1Button, Qt::LeftButton);
-    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Верно!"));
-    QCOMPARE(m_form->row1Verdict->colour(), kGreen);
+    QTest::mouseClick(named::checkRow1Button(*m_form), Qt::LeftButton);
+    QCOMPARE(named::row1Verdict(*m_form)->text(), QStringLiteral("Верно!"));
+    QCOMPARE(named::row1Verdict(*m_form)->colour(), kGreen);
 }
 
 void tst_table::emptyCell_data()
@@ -542,20 +544,20 @@ void tst_table::emptyCell()
     hang("2L3 3P2");
     QStringList cells{"2", "0,3", "3", "0,2", "0,6", "0,6"};
     QVERIFY(fillRow(2, cells));
-    QTest::mouseClick(m_form->checkRow2Button, Qt::LeftButton);
-    QCOMPARE(m_form->row2Verdict->text(), QStringLiteral("Верно!"));
+    QTest::mouseClick(named::checkRow2Button(*m_form), Qt::LeftButton);
+    QCOMPARE(named::row2Verdict(*m_form)->text(), QStringLiteral("Верно!"));
 
     // Even a row that is wrong in every other cell gives the box, not a verdict.
     cells = {"1", "1", "1", "1", "1", "1"};
     cells[emptyCol - 1].clear();
     QVERIFY(fillRow(2, cells));
-    QTest::mouseClick(m_form->checkRow2Button, Qt::LeftButton);
+    QTest::mouseClick(named::checkRow2Button(*m_form), Qt::LeftButton);
     QCOMPARE(m_boxes.messages, QStringList{QStringLiteral("Заполните все поля!")});
     QVERIFY(m_boxes.errors.isEmpty());
-    QCOMPARE(m_form->row2Verdict->text(), QStringLiteral("Верно!"));
-    QCOMPARE(m_form->row2Verdict->colour(), kGreen);
+    QCOMPARE(named::row2Verdict(*m_form)->text(), QStringLiteral("Верно!"));
+    QCOMPARE(named::row2Verdict(*m_form)->colour(), kGreen);
     for (int col = 1; col <= 6; ++col)
-        QCOMPARE(m_form->resultsGrid->cell(col, 2), cells[col - 1]);
+        QCOMPARE(named::resultsGrid(*m_form)->cell(col, 2), cells[col - 1]);
 }
 
 void tst_table::pasted_data()
@@ -591,30 +593,30 @@ void tst_table::pasted()
     hang("2L3 3P2");
     const QStringList right{"2", "0,3", "3", "0,2", "0,6", "0,6"};
     QVERIFY(fillRow(1, {"2", "0,3", "3", "0,2", "0,6", "0,5"}));
-    QTest::mouseClick(m_form->checkRow1Button, Qt::LeftButton);
-    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Неверно!"));
+    QTest::mouseClick(named::checkRow1Button(*m_form), Qt::LeftButton);
+    QCOMPARE(named::row1Verdict(*m_form)->text(), QStringLiteral("Неверно!"));
     QVERIFY(fillRow(1, right));
     for (const auto& [col, text] : pastes)
         QVERIFY(paste(col, 1, text));
 
-    QTest::mouseClick(m_form->checkRow1Button, Qt::LeftButton);
+    QTest::mouseClick(named::checkRow1Button(*m_form), Qt::LeftButton);
     QVERIFY(m_boxes.messages.isEmpty());
     if (error.isEmpty()) {
         QVERIFY(m_boxes.errors.isEmpty());
-        QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Верно!"));
-        QCOMPARE(m_form->row1Verdict->colour(), kGreen);
+        QCOMPARE(named::row1Verdict(*m_form)->text(), QStringLiteral("Верно!"));
+        QCOMPARE(named::row1Verdict(*m_form)->colour(), kGreen);
         return;
     }
     QCOMPARE(m_boxes.errors, QStringList{error});
-    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Неверно!"));
-    QCOMPARE(m_form->row1Verdict->colour(), kRed);
+    QCOMPARE(named::row1Verdict(*m_form)->text(), QStringLiteral("Неверно!"));
+    QCOMPARE(named::row1Verdict(*m_form)->colour(), kRed);
 
     // The program goes on: the row typed right again is checked as usual.
     QVERIFY(fillRow(1, right));
-    QTest::mouseClick(m_form->checkRow1Button, Qt::LeftButton);
+    QTest::mouseClick(named::checkRow1Button(*m_form), Qt::LeftButton);
     QCOMPARE(m_boxes.errors.size(), 1);
-    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Верно!"));
-    QCOMPARE(m_form->row1Verdict->colour(), kGreen);
+    QCOMPARE(named::row1Verdict(*m_form)->text(), QStringLiteral("Верно!"));
+    QCOMPARE(named::row1Verdict(*m_form)->colour(), kGreen);
 }
 
 void tst_table::pointLocaleAcceptsTypedComma()
@@ -622,13 +624,13 @@ void tst_table::pointLocaleAcceptsTypedComma()
     QVERIFY(makeForm(U'.'));
     hang("3L1 1P3");
     QVERIFY(fillRow(2, {"3", "0,1", "1", "0,3", "0,3", "0,3"}));
-    QTest::mouseClick(m_form->checkRow2Button, Qt::LeftButton);
-    QCOMPARE(m_form->row2Verdict->text(), QStringLiteral("Верно!"));
+    QTest::mouseClick(named::checkRow2Button(*m_form), Qt::LeftButton);
+    QCOMPARE(named::row2Verdict(*m_form)->text(), QStringLiteral("Верно!"));
     QVERIFY(paste(2, 2, QStringLiteral("0.1")));
-    QTest::mouseClick(m_form->checkRow2Button, Qt::LeftButton);
-    QCOMPARE(m_form->row2Verdict->text(), QStringLiteral("Верно!"));
+    QTest::mouseClick(named::checkRow2Button(*m_form), Qt::LeftButton);
+    QCOMPARE(named::row2Verdict(*m_form)->text(), QStringLiteral("Верно!"));
     QVERIFY(paste(6, 2, QStringLiteral("0,3,")));
-    QTest::mouseClick(m_form->checkRow2Button, Qt::LeftButton);
+    QTest::mouseClick(named::checkRow2Button(*m_form), Qt::LeftButton);
     QCOMPARE(m_boxes.errors,
              QStringList{QStringLiteral("'0,3,' is not a valid floating point value.")});
     QVERIFY(m_boxes.messages.isEmpty());
@@ -640,66 +642,64 @@ void tst_table::reset()
     hang("2L3 3P2 1P4");
     QVERIFY(fillRow(1, {"2", "0,3", "3", "0,2", "0,6", "0,5"}));
     QVERIFY(fillRow(2, {"1", "1", "1", "1", "1", "2"}));
-    QTest::mouseClick(f.checkRow1Button, Qt::LeftButton);
-    QTest::mouseClick(f.checkRow2Button, Qt::LeftButton);
-    QCOMPARE(f.row1Verdict->colour(), kRed);
-    QCOMPARE(f.row2Verdict->colour(), kRed);
+    QTest::mouseClick(named::checkRow1Button(f), Qt::LeftButton);
+    QTest::mouseClick(named::checkRow2Button(f), Qt::LeftButton);
+    QCOMPARE(named::row1Verdict(f)->colour(), kRed);
+    QCOMPARE(named::row2Verdict(f)->colour(), kRed);
     QVERIFY(clickCell(1, 0));
     QVERIFY(type(typing("7")));
     QVERIFY(clickCell(0, 2));
     QVERIFY(type(typing("9")));
-    f.armsCheckBox->setChecked(true);
-    QTest::mouseClick(f.stockWeight(3), Qt::LeftButton);
-    const QImage picked = f.pickedWeightPicture->picture();
-    f.lever().armLabelNumber = 5;
+    named::armsCheckBox(f)->setChecked(true);
+    QTest::mouseClick(named::stockWeight(f, 3), Qt::LeftButton);
 
-    QTest::mouseClick(f.resetButton, Qt::LeftButton);
+    QTest::mouseClick(named::resetButton(f), Qt::LeftButton);
 
     for (int row = 1; row <= 2; ++row)
         for (int col = 1; col <= 6; ++col)
-            QVERIFY(f.resultsGrid->cell(col, row).isEmpty());
-    QCOMPARE(f.resultsGrid->cell(1, 0), QStringLiteral("7"));
-    QCOMPARE(f.resultsGrid->cell(0, 2), QStringLiteral("9"));
-    QCOMPARE(f.resultsGrid->cell(0, 1), QStringLiteral("1"));
-    QVERIFY(f.row1Verdict->text().isEmpty());
-    QVERIFY(f.row2Verdict->text().isEmpty());
-    QCOMPARE(f.row1Verdict->colour(), kRed);
-    QCOMPARE(f.lever().armLabelNumber, 0);
-    for (PictureBox* w : f.hangingWeights)
+            QVERIFY(named::resultsGrid(f)->cell(col, row).isEmpty());
+    QCOMPARE(named::resultsGrid(f)->cell(1, 0), QStringLiteral("7"));
+    QCOMPARE(named::resultsGrid(f)->cell(0, 2), QStringLiteral("9"));
+    QCOMPARE(named::resultsGrid(f)->cell(0, 1), QStringLiteral("1"));
+    QVERIFY(named::row1Verdict(f)->text().isEmpty());
+    QVERIFY(named::row2Verdict(f)->text().isEmpty());
+    QCOMPARE(named::row1Verdict(f)->colour(), kRed);
+    for (PictureBox* w : named::hangingWeights(f))
         QVERIFY(!w->isVisible());
-    QVERIFY(allHolesEmpty(f.lever()));
-    QCOMPARE(f.lever().leftMoment, 0.0);
-    QCOMPARE(f.lever().rightMoment, 0.0);
-    QCOMPARE(f.lever().balance, Balance::Level);
-    QCOMPARE(f.statusLabel->text(), QStringLiteral("Рычаг находится в равновесии"));
-    QVERIFY(f.armsCheckBox->isChecked());
-    QCOMPARE(f.experimentPage->width(), 1225);
-    QCOMPARE(f.lever().selectedWeight, 3);
-    QCOMPARE(f.pickedWeightPicture->picture(), picked);
+    QVERIFY(allHolesEmpty(f.experiment().lever().state()));
+    QCOMPARE(f.experiment().lever().state().leftMoment, 0.0);
+    QCOMPARE(f.experiment().lever().state().rightMoment, 0.0);
+    QCOMPARE(f.experiment().lever().state().balance, Balance::Level);
+    QCOMPARE(named::statusLabel(f)->text(), QStringLiteral("Рычаг находится в равновесии"));
+    QVERIFY(named::armsCheckBox(f)->isChecked());
+    QCOMPARE(named::experimentPage(f)->width(), 1225);
+    QCOMPARE(f.experiment().lever().selectedWeight(), 3);
+    QVERIFY(named::stockWeight(f, 3)->isChecked());
 
     // The weight picked up before the reset is hung by the next hole click,
     // and the next verdict shows in its own colour.
-    QTest::mouseClick(f.holeTarget(Hole::P1), Qt::LeftButton);
-    QCOMPARE(weightAt(f.lever(), Hole::P1), 3);
-    QVERIFY(f.hangingWeight(Hole::P1)->isVisible());
+    QTest::mouseClick(named::holeTarget(f, Hole::P1), Qt::LeftButton);
+    QCOMPARE(f.experiment().lever().weightAt(Hole::P1), 3);
+    QVERIFY(named::hangingWeight(f, Hole::P1)->isVisible());
+    QCOMPARE(named::hangingWeight(f, Hole::P1)->picture(), named::stockWeight(f, 3)->picture());
     QVERIFY(fillRow(1, {"0", "0", "3", "0,1", "0,3", "0,3"}));
-    QTest::mouseClick(f.checkRow1Button, Qt::LeftButton);
-    QCOMPARE(f.row1Verdict->text(), QStringLiteral("Неверно!"));
-    QCOMPARE(f.row1Verdict->colour(), kRed);
+    QTest::mouseClick(named::checkRow1Button(f), Qt::LeftButton);
+    QCOMPARE(named::row1Verdict(f)->text(), QStringLiteral("Неверно!"));
+    QCOMPARE(named::row1Verdict(f)->colour(), kRed);
     hang("3L1");
-    QTest::mouseClick(f.checkRow1Button, Qt::LeftButton);
-    QCOMPARE(f.row1Verdict->colour(), kRed);
+    QTest::mouseClick(named::checkRow1Button(f), Qt::LeftButton);
+    QCOMPARE(named::row1Verdict(f)->colour(), kRed);
     QVERIFY(fillRow(1, {"3", "0,1", "3", "0,1", "0,3", "0,3"}));
-    QTest::mouseClick(f.checkRow1Button, Qt::LeftButton);
-    QCOMPARE(f.row1Verdict->text(), QStringLiteral("Верно!"));
-    QCOMPARE(f.row1Verdict->colour(), kGreen);
+    QTest::mouseClick(named::checkRow1Button(f), Qt::LeftButton);
+    QCOMPARE(named::row1Verdict(f)->text(), QStringLiteral("Верно!"));
+    QCOMPARE(named::row1Verdict(f)->colour(), kGreen);
 
     // A reset of an empty lever and table ends in the same state.
-    QTest::mouseClick(f.resetButton, Qt::LeftButton);
-    QTest::mouseClick(f.resetButton, Qt::LeftButton);
-    QVERIFY(allHolesEmpty(f.lever()));
-    QCOMPARE(f.lever().balance, Balance::Level);
-    QVERIFY(f.row1Verdict->text().isEmpty());
+    QTest::mouseClick(named::resetButton(f), Qt::LeftButton);
+    QTest::mouseClick(named::resetButton(f), Qt::LeftButton);
+    QVERIFY(allHolesEmpty(f.experiment().lever().state()));
+    QCOMPARE(f.experiment().lever().state().balance, Balance::Level);
+    QVERIFY(named::row1Verdict(f)->text().isEmpty());
 }
 
 void tst_table::realBoxes_data()
@@ -763,16 +763,16 @@ void tst_table::realErrorBoxFromTheButton()
     BoxSeen seen;
     closeNextBox(seen);
     if (byKey) {
-        m_form->checkRow1Button->setFocus();
+        named::checkRow1Button(*m_form)->setFocus();
         QVERIFY(type(typing(" ")));
     } else {
-        QTest::mouseClick(m_form->checkRow1Button, Qt::LeftButton);
+        QTest::mouseClick(named::checkRow1Button(*m_form), Qt::LeftButton);
     }
     QVERIFY(seen.found);
     QCOMPARE(seen.text, QStringLiteral("'1,2,3' is not a valid floating point value."));
     QCOMPARE(seen.icon, QMessageBox::Critical);
-    QVERIFY(m_form->row1Verdict->text().isEmpty());
-    QVERIFY(!m_form->checkRow1Button->isDown());
+    QVERIFY(named::row1Verdict(*m_form)->text().isEmpty());
+    QVERIFY(!named::checkRow1Button(*m_form)->isDown());
     // A window manager gives the focus back to the window; the offscreen
     // platform leaves that to us.
     m_form->activateWindow();
@@ -780,11 +780,11 @@ void tst_table::realErrorBoxFromTheButton()
 
     QVERIFY(clickCell(2, 1));
     QVERIFY(type(typing("0,3")));
-    QCOMPARE(m_form->resultsGrid->cell(2, 1), QStringLiteral("0,3"));
-    QTest::mouseClick(m_form->checkRow1Button, Qt::LeftButton);
-    QCOMPARE(m_form->row1Verdict->text(), QStringLiteral("Верно!"));
-    QTest::mouseClick(m_form->resetButton, Qt::LeftButton);
-    QVERIFY(m_form->resultsGrid->cell(2, 1).isEmpty());
+    QCOMPARE(named::resultsGrid(*m_form)->cell(2, 1), QStringLiteral("0,3"));
+    QTest::mouseClick(named::checkRow1Button(*m_form), Qt::LeftButton);
+    QCOMPARE(named::row1Verdict(*m_form)->text(), QStringLiteral("Верно!"));
+    QTest::mouseClick(named::resetButton(*m_form), Qt::LeftButton);
+    QVERIFY(named::resultsGrid(*m_form)->cell(2, 1).isEmpty());
 }
 
 namespace {
@@ -810,7 +810,7 @@ void tst_table::errorLeavingAnyEventReachesTheErrorBox()
     QEvent e(QEvent::User);
     QCoreApplication::sendEvent(&receiver, &e);
     QCOMPARE(m_boxes.errors, QStringList{QStringLiteral("Floating point overflow.")});
-    QTest::mouseClick(m_form->resetButton, Qt::LeftButton);
+    QTest::mouseClick(named::resetButton(*m_form), Qt::LeftButton);
     QCOMPARE(m_boxes.errors.size(), 1);
 }
 

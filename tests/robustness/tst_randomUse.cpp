@@ -8,6 +8,7 @@
 #include "core/lever/leverState.h"
 #include "core/number/textToNumber.h"
 #include "tests/support/fakes.h"
+#include "tests/support/windowControls.h"
 #include "ui/application.h"
 #include "ui/focusRing.h"
 #include "ui/textGrid.h"
@@ -239,22 +240,23 @@ private:
 
 PictureBox* tst_randomUse::stock(int n) const
 {
-    return m_form->stockWeights.at(n - 1);
+    return named::stockWeights(*m_form).at(n - 1);
 }
 
 PictureBox* tst_randomUse::target(int i) const
 {
-    return m_form->holeTargets.at(i);
+    return named::holeTargets(*m_form).at(i);
 }
 
 PictureBox* tst_randomUse::hanging(int i) const
 {
-    return m_form->hangingWeights.at(i);
+    return named::hangingWeights(*m_form).at(i);
 }
 
 PagePanel* tst_randomUse::panel(int page) const
 {
-    PagePanel* const p[] = {m_form->titlePage, m_form->procedurePage, m_form->experimentPage};
+    PagePanel* const p[] = {named::titlePage(*m_form), named::procedurePage(*m_form),
+                            named::experimentPage(*m_form)};
     return p[page];
 }
 
@@ -270,7 +272,7 @@ Cells tst_randomUse::cells() const
     Cells out;
     for (int row = 0; row < TextGrid::kRows; ++row)
         for (int col = 0; col < TextGrid::kColumns; ++col)
-            out[row][col] = m_form->resultsGrid->cell(col, row);
+            out[row][col] = named::resultsGrid(*m_form)->cell(col, row);
     return out;
 }
 
@@ -287,7 +289,7 @@ bool tst_randomUse::makeForm()
     REQUIRE(QTest::qWaitForWindowActive(m_form.get()));
     m_model = Model{};
     for (QColor& c : m_model.verdictColour)
-        c = m_form->row1Verdict->colour();
+        c = named::row1Verdict(*m_form)->colour();
     return true;
 }
 
@@ -305,10 +307,11 @@ static void click(QWidget* control)
 
 bool tst_randomUse::clickCell(int col, int row)
 {
-    const QRect r = m_form->resultsGrid->visualRect(m_form->resultsGrid->model()->index(row, col));
-    QTest::mouseClick(m_form->resultsGrid->viewport(), Qt::LeftButton, {}, r.center());
-    REQUIRE(m_form->resultsGrid->currentColumn() == col);
-    REQUIRE(m_form->resultsGrid->currentRow() == row);
+    const QRect r = named::resultsGrid(*m_form)->visualRect(
+        named::resultsGrid(*m_form)->model()->index(row, col));
+    QTest::mouseClick(named::resultsGrid(*m_form)->viewport(), Qt::LeftButton, {}, r.center());
+    REQUIRE(named::resultsGrid(*m_form)->currentColumn() == col);
+    REQUIRE(named::resultsGrid(*m_form)->currentRow() == row);
     return true;
 }
 
@@ -318,17 +321,18 @@ bool tst_randomUse::type(const Stroke& s)
 {
     QWidget* focus = QApplication::focusWidget();
     REQUIRE(focus);
-    const bool editing = m_form->resultsGrid->isEditing();
+    const bool editing = named::resultsGrid(*m_form)->isEditing();
     const Cells before = s.key == Qt::Key_Return ? cells() : Cells{};
     QTest::sendKeyEvent(QTest::Click, focus, s.key, s.text, s.modifiers);
     if (s.key == Qt::Key_Return) {
-        REQUIRE(m_form->resultsGrid->isEditing() == editing);
+        REQUIRE(named::resultsGrid(*m_form)->isEditing() == editing);
         REQUIRE(cells() == before);
     }
     // A cell follows its editor with every change.
     if (auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-        REQUIRE(line->text() == m_form->resultsGrid->cell(m_form->resultsGrid->currentColumn(),
-                                                          m_form->resultsGrid->currentRow()));
+        REQUIRE(line->text() ==
+                named::resultsGrid(*m_form)->cell(named::resultsGrid(*m_form)->currentColumn(),
+                                                  named::resultsGrid(*m_form)->currentRow()));
     return true;
 }
 
@@ -356,7 +360,7 @@ bool tst_randomUse::typeText()
                           : c == u',' ? Qt::Key_Comma
                                       : Qt::Key_Period,
                           QString(c)}));
-        const QString now = m_form->resultsGrid->cell(col, row);
+        const QString now = named::resultsGrid(*m_form)->cell(col, row);
         REQUIRE2(now == QString(number).replace(u'.', u','), now);
         return true;
     }
@@ -466,7 +470,7 @@ std::pair<int, int> tst_randomUse::cellToFill()
     const int row = 1 + int(pick(2));
     if (chance(85))
         for (int col = 1; col <= 6; ++col)
-            if (!isRight(col, m_form->resultsGrid->cell(col, row)))
+            if (!isRight(col, named::resultsGrid(*m_form)->cell(col, row)))
                 return {col, row};
     return {1 + int(pick(6)), row};
 }
@@ -550,7 +554,7 @@ bool tst_randomUse::pasteText()
     if (whole)
         REQUIRE(type({Qt::Key_A, QString(), Qt::ControlModifier}));
     REQUIRE(type({Qt::Key_V, QString(), Qt::ControlModifier}));
-    const QString now = m_form->resultsGrid->cell(col, row);
+    const QString now = named::resultsGrid(*m_form)->cell(col, row);
     if (whole)
         REQUIRE2(now == text, now);
     else
@@ -592,7 +596,7 @@ bool tst_randomUse::checkRow(int row)
     note(QStringLiteral("check of row %1: %2")
              .arg(row)
              .arg(QStringList(before[row].begin() + 1, before[row].end()).join(u'|').left(200)));
-    click(row == 1 ? m_form->checkRow1Button : m_form->checkRow2Button);
+    click(row == 1 ? named::checkRow1Button(*m_form) : named::checkRow2Button(*m_form));
     // The check writes no cell.
     REQUIRE(cells() == before);
     return true;
@@ -605,7 +609,7 @@ bool tst_randomUse::leverKey()
     using Row = Model::Row;
     Model& m = m_model;
     if (m.row == Row::None) {
-        m_form->closeButton->setFocus(Qt::TabFocusReason);
+        named::closeButton(*m_form)->setFocus(Qt::TabFocusReason);
         REQUIRE(type({Qt::Key_Tab, QString()}));
         m.row = Row::Stock;
         if (chance(50)) {
@@ -739,11 +743,11 @@ bool tst_randomUse::drag()
         break;
     case 2:
         to = int(pick(8));
-        end = f.sceneGroup->mapTo(&f, hanging(to)->geometry().topLeft() +
-                                          QPoint(int(pick(46)), int(pick(72))));
+        end = named::sceneGroup(f)->mapTo(&f, hanging(to)->geometry().topLeft() +
+                                                  QPoint(int(pick(46)), int(pick(72))));
         break;
     case 3:
-        end = inWindow(f.sceneGroup, QPoint(int(pick(640)), 275 + int(pick(75))));
+        end = inWindow(named::sceneGroup(f), QPoint(int(pick(640)), 275 + int(pick(75))));
         break;
     default:
         end = start + QPoint(int(pick(QApplication::startDragDistance())), 0);
@@ -770,7 +774,7 @@ bool tst_randomUse::drag()
         QTest::mouseMove(window, (start + end) / 2);
         QTest::mouseMove(window, end);
     }
-    REQUIRE2(f.weightDrag->isDragging() == !click, m_recent.back());
+    REQUIRE2(named::weightDrag(f)->isDragging() == !click, m_recent.back());
     if (escape)
         QTest::keyClick(window, Qt::Key_Escape);
     if (touch)
@@ -839,31 +843,31 @@ bool tst_randomUse::runEvent(Kind kind, int event)
     }
     case CheckBoxClick:
         note(QStringLiteral("check box click"));
-        click(f.armsCheckBox);
+        click(named::armsCheckBox(f));
         m_model.arms = !m_model.arms;
         break;
     case CheckBoxSpace:
         note(QStringLiteral("check box space"));
-        f.armsCheckBox->setFocus(Qt::TabFocusReason);
-        REQUIRE(QApplication::focusWidget() == f.armsCheckBox);
+        named::armsCheckBox(f)->setFocus(Qt::TabFocusReason);
+        REQUIRE(QApplication::focusWidget() == named::armsCheckBox(f));
         REQUIRE(type({Qt::Key_Space, QStringLiteral(" ")}));
         m_model.arms = !m_model.arms;
         break;
     case Reset:
         note(QStringLiteral("reset"));
-        click(f.resetButton);
+        click(named::resetButton(f));
         m_model.weights = {};
         m_model.verdict[0].clear();
         m_model.verdict[1].clear();
         for (int row = 1; row <= 2; ++row)
             for (int col = 1; col <= 6; ++col)
-                REQUIRE(f.resultsGrid->cell(col, row).isEmpty());
+                REQUIRE(named::resultsGrid(f)->cell(col, row).isEmpty());
         break;
     case PageButton: {
         // Mostly to the experiment page, which the other kinds need open.
         const int page = chance(60) ? 2 : int(pick(2));
-        QPushButton* const buttons[] = {f.titlePageButton, f.procedurePageButton,
-                                        f.experimentPageButton};
+        QPushButton* const buttons[] = {named::titlePageButton(f), named::procedurePageButton(f),
+                                        named::experimentPageButton(f)};
         note(QStringLiteral("page %1").arg(page));
         click(buttons[page]);
         m_model.page = page;
@@ -881,10 +885,10 @@ bool tst_randomUse::runEvent(Kind kind, int event)
         break;
     case ClosedPageClick: {
         // A click where a control of the collapsed experiment page stands.
-        QWidget* const controls[] = {stock(1 + int(pick(4))), target(int(pick(8))),
-                                     hanging(int(pick(8))),   f.armsCheckBox,
-                                     f.checkRow1Button,       f.resetButton,
-                                     f.checkRow2Button,       f.resultsGrid->viewport()};
+        QWidget* const controls[] = {stock(1 + int(pick(4))),   target(int(pick(8))),
+                                     hanging(int(pick(8))),     named::armsCheckBox(f),
+                                     named::checkRow1Button(f), named::resetButton(f),
+                                     named::checkRow2Button(f), named::resultsGrid(f)->viewport()};
         QWidget* w = controls[pick(8)];
         const Cells before = cells();
         note(QStringLiteral("click on the closed page at %1").arg(w->objectName()));
@@ -917,33 +921,33 @@ bool tst_randomUse::verify()
 {
     LabWindow& f = *m_form;
     const Model& m = m_model;
-    const LeverState& s = f.lever();
+    const LeverState& s = f.experiment().lever().state();
 
     std::array<int, 8> weights{};
     for (int i = 0; i < 8; ++i)
         weights[i] = weightAt(s, kAllHoles[i]);
     REQUIRE(weights == m.weights);
     REQUIRE(s.selectedWeight == m.picked);
-    if (m.picked != 0)
-        REQUIRE(f.pickedWeightPicture->picture() == stock(m.picked)->picture());
-    REQUIRE(s.armLabelNumber == 0);
+    // The stock weight picked up says so, and none other.
+    for (int n = 1; n <= 4; ++n)
+        REQUIRE(stock(n)->isChecked() == (n == m.picked));
 
     const int balance = m.balance();
     REQUIRE(int(s.balance) == balance);
     // The doubles nearest to n/10: a correctly rounded division of small integers.
     REQUIRE(s.leftMoment == double(m.leftMoment()) / 10);
     REQUIRE(s.rightMoment == double(m.rightMoment()) / 10);
-    REQUIRE(f.statusLabel->text() == (balance == 0 ? kBalancedText : kUnbalancedText));
-    REQUIRE(f.statusLabel->colour() == (balance == 0 ? kGreen : kRed));
+    REQUIRE(named::statusLabel(f)->text() == (balance == 0 ? kBalancedText : kUnbalancedText));
+    REQUIRE(named::statusLabel(f)->colour() == (balance == 0 ? kGreen : kRed));
 
-    const QImage& scene = f.scene();
+    const QImage& scene = f.experiment().scene();
     for (int i = 0; i < 8; ++i) {
         const QString hole = QStringLiteral("hole %1").arg(i);
         const int top = expectedTargetTop(i, balance);
         REQUIRE2(target(i)->geometry() == QRect(kTargetLefts[i], top, 17, 17), hole);
         REQUIRE2(hanging(i)->geometry() == QRect(kWeightLefts[i], top + 22, 46, 72), hole);
         const bool hung = m.weights[i] != 0;
-        REQUIRE2(hanging(i)->isVisibleTo(f.sceneGroup) == hung, hole);
+        REQUIRE2(hanging(i)->isVisibleTo(named::sceneGroup(f)) == hung, hole);
         if (hung)
             REQUIRE2(hanging(i)->picture() == stock(m.weights[i])->picture(), hole);
         // The string hangs from the hole's centre down to the hook.
@@ -955,10 +959,10 @@ bool tst_randomUse::verify()
     const bool axis = m.arms && m.leftMoment() + m.rightMoment() != 0;
     REQUIRE(scene.pixel(320, 50) == (axis ? kSilver : kWhite));
 
-    REQUIRE(f.armsCheckBox->isChecked() == m.arms);
+    REQUIRE(named::armsCheckBox(f)->isChecked() == m.arms);
     for (int page = 0; page < 3; ++page)
         REQUIRE(panel(page)->width() == (page == m.page ? 1225 : 0));
-    TextLabel* const verdicts[] = {f.row1Verdict, f.row2Verdict};
+    TextLabel* const verdicts[] = {named::row1Verdict(f), named::row2Verdict(f)};
     for (int row = 0; row < 2; ++row) {
         REQUIRE(verdicts[row]->text() == m.verdict[row]);
         REQUIRE(verdicts[row]->colour() == m.verdictColour[row]);
@@ -969,11 +973,11 @@ bool tst_randomUse::verify()
         REQUIRE(focus == stock(m.stockAt + 1));
     if (m.row == Model::Row::Holes)
         REQUIRE(focus == target(kHoleOnScreen[m.holeAt]));
-    REQUIRE(f.focusRing->isVisible() == (m.row != Model::Row::None));
+    REQUIRE(named::focusRing(f)->isVisible() == (m.row != Model::Row::None));
     // No weight is left on its way.
-    REQUIRE(!f.weightDrag->isDragging());
-    REQUIRE(!f.weightDrag->draggedPicture()->isVisible());
-    REQUIRE(!f.weightDrag->dropRing()->isVisible());
+    REQUIRE(!named::weightDrag(f)->isDragging());
+    REQUIRE(!named::weightDrag(f)->draggedPicture()->isVisible());
+    REQUIRE(!named::weightDrag(f)->dropRing()->isVisible());
     for (int i = 0; i < 8; ++i)
         REQUIRE(!hanging(i)->isLifted());
 
@@ -987,7 +991,8 @@ bool tst_randomUse::verify()
                 ? QStringLiteral("Отверстие %1, пусто").arg(hole)
                 : QStringLiteral("Отверстие %1, висит гиря %2 Н").arg(hole).arg(m.weights[i]);
         const QString name = target(i)->accessibleName();
-        REQUIRE2(name == named || name == named + QStringLiteral(". ") + f.statusLabel->text(),
+        REQUIRE2(name == named ||
+                     name == named + QStringLiteral(". ") + named::statusLabel(f)->text(),
                  name);
         REQUIRE2(hanging(i)->accessibleName() ==
                      (m.weights[i] == 0

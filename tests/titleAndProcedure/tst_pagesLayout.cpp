@@ -2,8 +2,10 @@
 // character, the text layout of the fixed-size labels, and the title page as
 // drawn.
 #include "tests/support/fakes.h"
+#include "tests/support/windowControls.h"
 #include "tests/support/windowSystem.h"
 #include "ui/application.h"
+#include "ui/languageChooser.h"
 #include "ui/widgets.h"
 #include "window/labWindow.h"
 
@@ -245,7 +247,7 @@ void tst_pagesLayout::sizedToTextWhenShown()
     QVERIFY(l && open);
     if (changedWhileClosed) {
         QTest::mouseClick(open, Qt::LeftButton);
-        QTest::mouseClick(m_form->titlePageButton, Qt::LeftButton);
+        QTest::mouseClick(named::titlePageButton(*m_form), Qt::LeftButton);
         QFont font = l->font();
         font.setPixelSize(30);
         l->setFont(font);
@@ -306,7 +308,7 @@ void tst_pagesLayout::linesAsDrawn()
     QFETCH(QString, label);
     QFETCH(int, lines);
 
-    QTest::mouseClick(m_form->procedurePageButton, Qt::LeftButton);
+    QTest::mouseClick(named::procedurePageButton(*m_form), Qt::LeftButton);
     auto* l = m_form->findChild<TextLabel*>(label);
     const QImage shot = m_form->grab(QRect(l->mapTo(m_form, QPoint(0, 0)), l->size())).toImage();
     for (int i = 0; i < lines; ++i)
@@ -351,18 +353,27 @@ void tst_pagesLayout::layoutRules()
     QCOMPARE(layoutLines(text, font, width, true), expected);
 }
 
-// Nothing on the two pages takes the focus or reacts to the mouse.
+// Nothing on the two pages takes the focus or reacts to the mouse, apart
+// from the chooser of the language on the title page.
 void tst_pagesLayout::inert()
 {
     QVERIFY(QTest::qWaitForWindowActive(m_form));
-    for (QPushButton* pageButton : {m_form->titlePageButton, m_form->procedurePageButton}) {
+    for (QPushButton* pageButton :
+         {named::titlePageButton(*m_form), named::procedurePageButton(*m_form)}) {
         QTest::mouseClick(pageButton, Qt::LeftButton);
-        PagePanel* page =
-            pageButton == m_form->titlePageButton ? m_form->titlePage : m_form->procedurePage;
+        PagePanel* page = pageButton == named::titlePageButton(*m_form)
+                              ? named::titlePage(*m_form)
+                              : named::procedurePage(*m_form);
         const QImage before = m_form->grab().toImage();
         const auto controls = page->client()->findChildren<QWidget*>();
         QVERIFY(!controls.isEmpty());
         for (QWidget* w : controls) {
+            // The chooser and its parts (its list is a window of its own).
+            bool inChooser = false;
+            for (QObject* o = w; o && !inChooser; o = o->parent())
+                inChooser = o == named::languageChooser(*m_form);
+            if (inChooser)
+                continue;
             QCOMPARE(w->focusPolicy(), Qt::NoFocus);
             QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
             QTest::mouseDClick(w, Qt::LeftButton, {}, w->rect().center());
@@ -374,40 +385,40 @@ void tst_pagesLayout::inert()
 
 void tst_pagesLayout::titlePageOrder()
 {
-    QCOMPARE(m_form->titleHeading->parentWidget(), m_form->titlePage->client());
-    QCOMPARE(m_form->titleGroup->parentWidget(), m_form->titlePage->client());
-    QCOMPARE(m_form->titleGroup->geometry(), QRect(8, 48, 977, 385));
-    QVERIFY(m_form->titleGroup->title().isEmpty());
-    const QList<QWidget*> expected{m_form->illustrationFrame, m_form->titlePicture,
-                                   m_form->illustration};
-    QCOMPARE(m_form->titleGroup->findChildren<QWidget*>(), expected);
-    QCOMPARE(m_form->illustrationFrame->geometry(), QRect(80, 8, 247, 160));
-    QCOMPARE(m_form->titlePicture->geometry(), QRect(352, 18, 355, 80));
-    QCOMPARE(m_form->illustration->geometry(), QRect(85, 13, 237, 150));
-    QCOMPARE(m_form->titlePicture->picture().size(), QSize(355, 80));
-    QCOMPARE(m_form->illustration->picture().size(), QSize(237, 150));
-    QVERIFY(m_form->titlePicture->transparent());
-    QVERIFY(!m_form->illustration->transparent());
+    QCOMPARE(named::titleHeading(*m_form)->parentWidget(), named::titlePage(*m_form)->client());
+    QCOMPARE(named::titleGroup(*m_form)->parentWidget(), named::titlePage(*m_form)->client());
+    QCOMPARE(named::titleGroup(*m_form)->geometry(), QRect(8, 48, 977, 385));
+    QVERIFY(named::titleGroup(*m_form)->title().isEmpty());
+    const QList<QWidget*> expected{named::illustrationFrame(*m_form), named::titlePicture(*m_form),
+                                   named::illustration(*m_form)};
+    QCOMPARE(named::titleGroup(*m_form)->findChildren<QWidget*>(), expected);
+    QCOMPARE(named::illustrationFrame(*m_form)->geometry(), QRect(80, 8, 247, 160));
+    QCOMPARE(named::titlePicture(*m_form)->geometry(), QRect(352, 18, 355, 80));
+    QCOMPARE(named::illustration(*m_form)->geometry(), QRect(85, 13, 237, 150));
+    QCOMPARE(named::titlePicture(*m_form)->picture().size(), QSize(355, 80));
+    QCOMPARE(named::illustration(*m_form)->picture().size(), QSize(237, 150));
+    QVERIFY(named::titlePicture(*m_form)->transparent());
+    QVERIFY(!named::illustration(*m_form)->transparent());
 }
 
 // The title page as drawn over the window's white after "Заставка", in
 // coordinates of the panel.
 static QImage titlePage(LabWindow& f)
 {
-    QTest::mouseClick(f.procedurePageButton, Qt::LeftButton);
-    QTest::mouseClick(f.titlePageButton, Qt::LeftButton);
-    return f.grab(f.titlePage->geometry()).toImage();
+    QTest::mouseClick(named::procedurePageButton(f), Qt::LeftButton);
+    QTest::mouseClick(named::titlePageButton(f), Qt::LeftButton);
+    return f.grab(named::titlePage(f)->geometry()).toImage();
 }
 
 static QRect inPanel(LabWindow& f, QWidget* w)
 {
-    return QRect(w->mapTo(f.titlePage, QPoint(0, 0)), w->size());
+    return QRect(w->mapTo(named::titlePage(f), QPoint(0, 0)), w->size());
 }
 
 void tst_pagesLayout::shapeFrame()
 {
     const QImage page = titlePage(*m_form);
-    const QRect shape = inPanel(*m_form, m_form->illustrationFrame);
+    const QRect shape = inPanel(*m_form, named::illustrationFrame(*m_form));
     const QColor caption = toQColor(Colour::ActiveCaption);
     QVERIFY(caption != Qt::white);
     for (int x = shape.left(); x <= shape.right(); ++x) {
@@ -430,8 +441,8 @@ void tst_pagesLayout::shapeFrame()
 void tst_pagesLayout::illustrationFramed()
 {
     const QImage page = titlePage(*m_form);
-    const QRect shape = inPanel(*m_form, m_form->illustrationFrame);
-    const QRect picture = inPanel(*m_form, m_form->illustration);
+    const QRect shape = inPanel(*m_form, named::illustrationFrame(*m_form));
+    const QRect picture = inPanel(*m_form, named::illustration(*m_form));
     // 5 px in from the shape's edge: its line, then white up to the picture.
     QCOMPARE(picture, shape.adjusted(5, 5, -5, -5));
     const QRect inside = shape.adjusted(1, 1, -1, -1);
@@ -442,7 +453,8 @@ void tst_pagesLayout::illustrationFramed()
                          qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 
     // Drawn as it is, black included.
-    const QImage expected = m_form->illustration->picture().convertToFormat(QImage::Format_RGB32);
+    const QImage expected =
+        named::illustration(*m_form)->picture().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(page.copy(picture).convertToFormat(QImage::Format_RGB32), expected);
 }
 
@@ -451,8 +463,9 @@ void tst_pagesLayout::illustrationFramed()
 void tst_pagesLayout::titlePicture()
 {
     const QImage page = titlePage(*m_form);
-    const QRect box = inPanel(*m_form, m_form->titlePicture);
-    const QImage picture = m_form->titlePicture->picture().convertToFormat(QImage::Format_ARGB32);
+    const QRect box = inPanel(*m_form, named::titlePicture(*m_form));
+    const QImage picture =
+        named::titlePicture(*m_form)->picture().convertToFormat(QImage::Format_ARGB32);
     int letters = 0;
     int bluish = 0;
     for (int y = 0; y < box.height(); ++y) {

@@ -5,6 +5,7 @@
 // text or verdict (and their absence when nothing changed), and a tab order
 // that the accessibility left as it was.
 #include "tests/support/fakes.h"
+#include "tests/support/windowControls.h"
 #include "ui/application.h"
 #include "ui/calculatorPanel.h"
 #include "ui/focusRing.h"
@@ -102,9 +103,9 @@ struct ExperimentWindow
     {
         system.calculator.found = false;
         form.activateWindow();
-        click(form.calculatorButton);
+        click(named::calculatorButton(form));
         g_events.clear();
-        return form.calculatorPanel;
+        return named::calculatorPanel(form);
     }
 
     FakeSystem system;
@@ -330,41 +331,41 @@ void tst_accessibility::pressActions()
     const QString press = QAccessibleActionInterface::pressAction();
     auto actions = [](QWidget* c) { return accessible(c)->actionInterface()->actionNames(); };
 
-    QVERIFY(actions(w.form.stockWeight(3)).contains(press));
-    QVERIFY(actions(w.form.holeTarget(Hole::L2)).contains(press));
-    QVERIFY(!actions(w.form.hangingWeight(Hole::L2)).contains(press));
-    QVERIFY(!actions(w.form.pickedWeightPicture).contains(press));
-    QVERIFY(!actions(w.form.sceneSurface).contains(press));
+    QVERIFY(actions(named::stockWeight(w.form, 3)).contains(press));
+    QVERIFY(actions(named::holeTarget(w.form, Hole::L2)).contains(press));
+    QVERIFY(!actions(named::hangingWeight(w.form, Hole::L2)).contains(press));
+    QVERIFY(!actions(named::pickedWeightPicture(w.form)).contains(press));
+    QVERIFY(!actions(named::sceneSurface(w.form)).contains(press));
 
-    accessible(w.form.stockWeight(3))->actionInterface()->doAction(press);
+    accessible(named::stockWeight(w.form, 3))->actionInterface()->doAction(press);
     // The picked-up weight, and it alone, is checked, and says so.
     for (int n = 1; n <= 4; ++n) {
-        QVERIFY(accessible(w.form.stockWeight(n))->state().checkable);
-        QCOMPARE(accessible(w.form.stockWeight(n))->state().checked, n == 3);
+        QVERIFY(accessible(named::stockWeight(w.form, n))->state().checkable);
+        QCOMPARE(accessible(named::stockWeight(w.form, n))->state().checked, n == 3);
     }
     QVERIFY(std::any_of(g_events.begin(), g_events.end(), [&](const RecordedEvent& e) {
-        return e.type == QAccessible::StateChanged && e.object == w.form.stockWeight(3);
+        return e.type == QAccessible::StateChanged && e.object == named::stockWeight(w.form, 3);
     }));
-    accessible(w.form.holeTarget(Hole::L2))->actionInterface()->doAction(press);
-    QVERIFY(!accessible(w.form.stockWeight(3))->state().checked);
-    QCOMPARE(weightAt(w.form.lever(), Hole::L2), 3);
-    QVERIFY(w.form.hangingWeight(Hole::L2)->isVisible());
-    QVERIFY(actions(w.form.hangingWeight(Hole::L2)).contains(press));
+    accessible(named::holeTarget(w.form, Hole::L2))->actionInterface()->doAction(press);
+    QVERIFY(!accessible(named::stockWeight(w.form, 3))->state().checked);
+    QCOMPARE(w.form.experiment().lever().weightAt(Hole::L2), 3);
+    QVERIFY(named::hangingWeight(w.form, Hole::L2)->isVisible());
+    QVERIFY(actions(named::hangingWeight(w.form, Hole::L2)).contains(press));
 
-    accessible(w.form.hangingWeight(Hole::L2))->actionInterface()->doAction(press);
-    QCOMPARE(weightAt(w.form.lever(), Hole::L2), 0);
-    QVERIFY(!w.form.hangingWeight(Hole::L2)->isVisible());
-    accessible(w.form.hangingWeight(Hole::L2))
+    accessible(named::hangingWeight(w.form, Hole::L2))->actionInterface()->doAction(press);
+    QCOMPARE(w.form.experiment().lever().weightAt(Hole::L2), 0);
+    QVERIFY(!named::hangingWeight(w.form, Hole::L2)->isVisible());
+    accessible(named::hangingWeight(w.form, Hole::L2))
         ->actionInterface()
         ->doAction(press); // hidden: no click
-    QCOMPARE(nameOf(w.form.statusLabel), QStringLiteral("Рычаг находится в равновесии"));
+    QCOMPARE(nameOf(named::statusLabel(w.form)), QStringLiteral("Рычаг находится в равновесии"));
 
     // On a collapsed page nothing is pressed and nothing counts as shown.
     w.form.showPage(LabWindow::Page::Title);
-    QVERIFY(!actions(w.form.stockWeight(1)).contains(press));
-    QVERIFY(accessible(w.form.stockWeight(1))->state().invisible);
-    QVERIFY(accessible(w.form.statusLabel)->state().invisible);
-    QVERIFY(!accessible(w.form.titleHeading)->state().invisible);
+    QVERIFY(!actions(named::stockWeight(w.form, 1)).contains(press));
+    QVERIFY(accessible(named::stockWeight(w.form, 1))->state().invisible);
+    QVERIFY(accessible(named::statusLabel(w.form))->state().invisible);
+    QVERIFY(!accessible(named::titleHeading(w.form))->state().invisible);
 }
 
 void tst_accessibility::scene_data()
@@ -396,12 +397,12 @@ void tst_accessibility::scene()
     ExperimentWindow w;
     for (const auto& [newtons, hole] : weights)
         w.hang(newtons, hole);
-    w.form.armsCheckBox->setChecked(arms);
-    QCOMPARE(accessible(w.form.sceneSurface)->text(QAccessible::Description), description);
+    named::armsCheckBox(w.form)->setChecked(arms);
+    QCOMPARE(accessible(named::sceneSurface(w.form))->text(QAccessible::Description), description);
 
     // Clearing the box drops the arms from the words, as from the picture.
-    w.form.armsCheckBox->setChecked(false);
-    const QString cleared = accessible(w.form.sceneSurface)->text(QAccessible::Description);
+    named::armsCheckBox(w.form)->setChecked(false);
+    const QString cleared = accessible(named::sceneSurface(w.form))->text(QAccessible::Description);
     QVERIFY(!cleared.contains(QStringLiteral("плечи")));
 }
 
@@ -442,7 +443,7 @@ void tst_accessibility::tableCells()
     QFETCH(QString, columnHeader);
 
     ExperimentWindow w;
-    QAccessibleTableInterface* table = accessible(w.form.resultsGrid)->tableInterface();
+    QAccessibleTableInterface* table = accessible(named::resultsGrid(w.form))->tableInterface();
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 3);
     QCOMPARE(table->columnCount(), 7);
@@ -465,11 +466,12 @@ void tst_accessibility::tableCells()
 void tst_accessibility::cellNameFollowsTyping()
 {
     ExperimentWindow w;
-    w.form.resultsGrid->setFocus();
-    w.form.resultsGrid->setCurrentCell(1, 5);
+    named::resultsGrid(w.form)->setFocus();
+    named::resultsGrid(w.form)->setCurrentCell(1, 5);
     for (const char c : {'0', '.', '6'}) // each to the focus, as a keyboard sends them
         QTest::keyClick(QApplication::focusWidget(), c);
-    QAccessibleInterface* cell = accessible(w.form.resultsGrid)->tableInterface()->cellAt(1, 5);
+    QAccessibleInterface* cell =
+        accessible(named::resultsGrid(w.form))->tableInterface()->cellAt(1, 5);
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("0,6"));
     QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("M1, Н*м, опыт 1"));
 }
@@ -508,7 +510,7 @@ void tst_accessibility::statusAnnounced()
         w.hang(n, h);
     g_events.clear();
     if (newtons == 0)
-        ExperimentWindow::click(w.form.resetButton);
+        ExperimentWindow::click(named::resetButton(w.form));
     else if (newtons < 0)
         ExperimentWindow::click(w.image(QStringLiteral("holeTarget%1").arg(hole)));
     else
@@ -547,22 +549,22 @@ void tst_accessibility::verdictAnnounced()
     w.hang(2, "P3");
     const QStringList row = {"3", "0,2", "2", "0,3", "0,6", "0,6"};
     for (int col = 1; col <= 6; ++col)
-        w.form.resultsGrid->setCell(col, 1, row[col - 1]);
+        named::resultsGrid(w.form)->setCell(col, 1, row[col - 1]);
     g_events.clear();
-    ExperimentWindow::click(w.form.checkRow1Button);
+    ExperimentWindow::click(named::checkRow1Button(w.form));
     QCOMPARE(nameChanges().filter(QRegularExpression(QStringLiteral("^(?!notice)"))),
              (QStringList{QStringLiteral("row1Verdict: Верно!"),
                           QStringLiteral("checkRow1Button: Проверить. Верно!")}));
     QCOMPARE(notices(), QStringList{QStringLiteral("Верно!")});
 
     g_events.clear();
-    ExperimentWindow::click(w.form.checkRow1Button);
+    ExperimentWindow::click(named::checkRow1Button(w.form));
     QCOMPARE(nameChanges().filter(QRegularExpression(QStringLiteral("^(?!notice)"))),
              QStringList{});
     QCOMPARE(notices(), QStringList{QStringLiteral("Верно!")});
 
     g_events.clear();
-    ExperimentWindow::click(w.form.checkRow2Button);
+    ExperimentWindow::click(named::checkRow2Button(w.form));
     QCOMPARE(w.system.boxes.messages, QStringList{QStringLiteral("Заполните все поля!")});
     QCOMPARE(nameChanges(), QStringList{});
     QCOMPARE(notices(), QStringList{});
@@ -587,8 +589,10 @@ void tst_accessibility::tabOrder()
                                  "checkRow1Button", "resetButton", "resultsGrid", "checkRow2Button",
                                  "armsCheckBox", "procedurePageButton"}));
     const QString setFocus = QAccessibleActionInterface::setFocusAction();
-    std::vector<QWidget*> members(w.form.stockWeights.begin(), w.form.stockWeights.end());
-    members.insert(members.end(), w.form.holeTargets.begin(), w.form.holeTargets.end());
+    const auto stock = named::stockWeights(w.form);
+    const auto holes = named::holeTargets(w.form);
+    std::vector<QWidget*> members(stock.begin(), stock.end());
+    members.insert(members.end(), holes.begin(), holes.end());
     for (QWidget* c : members) {
         QVERIFY2(accessible(c)->state().focusable, qPrintable(c->objectName()));
         QVERIFY2(accessible(c)->actionInterface()->actionNames().contains(setFocus),
@@ -611,15 +615,15 @@ void tst_accessibility::focusRingOutOfTheTree()
     ExperimentWindow w;
     w.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
-    w.form.closeButton->setFocus(Qt::TabFocusReason);
+    named::closeButton(w.form)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w.form.windowHandle(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.form.stockWeight(1));
-    QVERIFY(w.form.focusRing->isVisible());
+    QCOMPARE(QApplication::focusWidget(), named::stockWeight(w.form, 1));
+    QVERIFY(named::focusRing(w.form)->isVisible());
 
     std::vector<QAccessibleInterface*> tree = {accessible(&w.form)};
     for (std::size_t i = 0; i < tree.size(); ++i) {
         QAccessibleInterface* node = tree[i];
-        QVERIFY(node->object() != w.form.focusRing);
+        QVERIFY(node->object() != named::focusRing(w.form));
         for (int k = 0; k < node->childCount(); ++k) {
             QAccessibleInterface* child = node->child(k);
             QVERIFY(child);
@@ -627,10 +631,10 @@ void tst_accessibility::focusRingOutOfTheTree()
         }
     }
     QVERIFY(tree.size() > 50);
-    QAccessibleInterface* group = accessible(w.form.sceneGroup);
+    QAccessibleInterface* group = accessible(named::sceneGroup(w.form));
     int controls = 0;
-    for (QObject* o : w.form.sceneGroup->children())
-        controls += o->isWidgetType() && o != w.form.focusRing;
+    for (QObject* o : named::sceneGroup(w.form)->children())
+        controls += o->isWidgetType() && o != named::focusRing(w.form);
     QCOMPARE(group->childCount(), controls);
 }
 
@@ -654,9 +658,9 @@ void tst_accessibility::collapsedPagesHidden()
         form.showPage(LabWindow::Page::Experiment);
     form.showPage(LabWindow::Page::Title);
     QList<QAccessibleInterface*> controls;
-    for (QWidget* c : form.experimentPage->findChildren<QWidget*>())
+    for (QWidget* c : named::experimentPage(form)->findChildren<QWidget*>())
         controls << accessible(c);
-    QAccessibleInterface* table = accessible(form.resultsGrid);
+    QAccessibleInterface* table = accessible(named::resultsGrid(form));
     // Qt's table always reports the button in the corner of its headers as
     // shown (its headers are hidden here); it names nothing and does nothing.
     for (int i = 0; i < table->childCount(); ++i) {
@@ -669,8 +673,8 @@ void tst_accessibility::collapsedPagesHidden()
         QVERIFY2(!c->state().focusable, qPrintable(name));
     }
     form.showPage(LabWindow::Page::Experiment);
-    QVERIFY(!accessible(form.checkRow1Button)->state().invisible);
-    QVERIFY(accessible(form.checkRow1Button)->state().focusable);
+    QVERIFY(!accessible(named::checkRow1Button(form))->state().invisible);
+    QVERIFY(accessible(named::checkRow1Button(form))->state().focusable);
     QAccessibleInterface* lastCell = table->child(table->childCount() - 1);
     QVERIFY(!lastCell->state().invisible);
     QVERIFY(lastCell->state().focusable);
@@ -682,12 +686,12 @@ void tst_accessibility::keyboardChangesTold()
 {
     ExperimentWindow w;
     w.form.activateWindow();
-    w.form.holeRow->focusMember(5); // P2
-    QVERIFY(w.form.holeTarget(Hole::P2)->hasFocus());
+    named::holeRow(w.form)->focusMember(5); // P2
+    QVERIFY(named::holeTarget(w.form, Hole::P2)->hasFocus());
     w.hang(2, "L3");
     g_events.clear();
-    QTest::keyClick(w.form.holeTarget(Hole::P2), Qt::Key_3);
-    QVERIFY(w.form.holeTarget(Hole::P2)->hasFocus());
+    QTest::keyClick(named::holeTarget(w.form, Hole::P2), Qt::Key_3);
+    QVERIFY(named::holeTarget(w.form, Hole::P2)->hasFocus());
     QCOMPARE(nameChanges().filter(QStringLiteral("holeTargetP2")),
              QStringList{QStringLiteral(
                  "holeTargetP2: Отверстие P2, висит гиря 3 Н. Рычаг находится в равновесии")});
@@ -695,34 +699,35 @@ void tst_accessibility::keyboardChangesTold()
 
     // Taken off: the hole says it is empty, and what the lever does now.
     g_events.clear();
-    QTest::keyClick(w.form.holeTarget(Hole::P2), Qt::Key_Delete);
+    QTest::keyClick(named::holeTarget(w.form, Hole::P2), Qt::Key_Delete);
     QCOMPARE(
         nameChanges().filter(QStringLiteral("holeTargetP2")),
         QStringList{QStringLiteral("holeTargetP2: Отверстие P2, пусто. Рычаг не уравновешен")});
     // Holes without the focus keep their short names.
-    QCOMPARE(nameOf(w.form.holeTarget(Hole::L3)), QStringLiteral("Отверстие L3, висит гиря 2 Н"));
+    QCOMPARE(nameOf(named::holeTarget(w.form, Hole::L3)),
+             QStringLiteral("Отверстие L3, висит гиря 2 Н"));
 
     QCOMPARE(notices(), QStringList{QStringLiteral("Отверстие P2, пусто. Рычаг не уравновешен")});
     // A key that does nothing tells nothing.
     g_events.clear();
-    QTest::keyClick(w.form.holeTarget(Hole::P2), Qt::Key_Delete);
-    QTest::keyClick(w.form.holeTarget(Hole::P2), Qt::Key_Space);
+    QTest::keyClick(named::holeTarget(w.form, Hole::P2), Qt::Key_Delete);
+    QTest::keyClick(named::holeTarget(w.form, Hole::P2), Qt::Key_Space);
     QCOMPARE(nameChanges(), QStringList{});
     QCOMPARE(notices(), QStringList{});
 
     // "Проверить" pressed from the keyboard tells its verdict through its name;
     // "Сброс" takes the verdict back.
     const QStringList row = {"2", "0,3", "3", "0,2", "0,6", "0,6"};
-    QTest::keyClick(w.form.holeTarget(Hole::P2), Qt::Key_3);
+    QTest::keyClick(named::holeTarget(w.form, Hole::P2), Qt::Key_3);
     for (int col = 1; col <= 6; ++col)
-        w.form.resultsGrid->setCell(col, 1, row[col - 1]);
-    w.form.checkRow1Button->setFocus(Qt::TabFocusReason);
+        named::resultsGrid(w.form)->setCell(col, 1, row[col - 1]);
+    named::checkRow1Button(w.form)->setFocus(Qt::TabFocusReason);
     g_events.clear();
-    QTest::keyClick(w.form.checkRow1Button, Qt::Key_Space);
-    QVERIFY(w.form.checkRow1Button->hasFocus());
+    QTest::keyClick(named::checkRow1Button(w.form), Qt::Key_Space);
+    QVERIFY(named::checkRow1Button(w.form)->hasFocus());
     QVERIFY(nameChanges().contains(QStringLiteral("checkRow1Button: Проверить. Верно!")));
-    ExperimentWindow::click(w.form.resetButton);
-    QCOMPARE(nameOf(w.form.checkRow1Button), QStringLiteral("Проверить"));
+    ExperimentWindow::click(named::resetButton(w.form));
+    QCOMPARE(nameOf(named::checkRow1Button(w.form)), QStringLiteral("Проверить"));
 }
 
 // The arms check box reports its whole rectangle as its place, and a click
@@ -730,7 +735,7 @@ void tst_accessibility::keyboardChangesTold()
 void tst_accessibility::checkBoxOverItsWholeRectangle()
 {
     ExperimentWindow w;
-    QCheckBox* box = w.form.armsCheckBox;
+    QCheckBox* box = named::armsCheckBox(w.form);
     QCOMPARE(box->size(), QSize(305, 17));
     QCOMPARE(accessible(box)->rect(), QRect(box->mapToGlobal(QPoint(0, 0)), box->size()));
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 2, box->height() / 2));
@@ -771,7 +776,7 @@ void tst_accessibility::calculatorToldAsTyped()
     QTRY_COMPARE(nameOf(panel->display()), QStringLiteral("7"));
     // Opened, the calculator is the stop after its button; closed, nothing of
     // it is shown.
-    QCOMPARE(nextTabStop(&w.form, w.form.calculatorButton, true), panel->display());
+    QCOMPARE(nextTabStop(&w.form, named::calculatorButton(w.form), true), panel->display());
     panel->close();
     for (QWidget* c : {static_cast<QWidget*>(panel), static_cast<QWidget*>(panel->display()),
                        static_cast<QWidget*>(panel->keyButton(CalculatorKey::Equals))})

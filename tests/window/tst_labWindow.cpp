@@ -2,6 +2,7 @@
 // the calculator: the window and its buttons, page navigation, the keyboard at
 // start, the display requests of start-up and shutdown, centring, calculator.
 #include "tests/support/fakes.h"
+#include "tests/support/windowControls.h"
 #include "tests/support/windowSystem.h"
 #include "ui/application.h"
 #include "ui/calculatorPanel.h"
@@ -38,7 +39,8 @@ struct Widths
 
 Widths widths(const LabWindow& f)
 {
-    return {f.titlePage->width(), f.procedurePage->width(), f.experimentPage->width()};
+    return {named::titlePage(f)->width(), named::procedurePage(f)->width(),
+            named::experimentPage(f)->width()};
 }
 
 char* toString(const Widths& w)
@@ -81,8 +83,8 @@ QStringList controlState(LabWindow& f)
             s += QStringLiteral(" text=%1 checked=%2").arg(b->text()).arg(b->isChecked());
         // The scene surface gets its bitmap when the experiment page first
         // opens: what must stay is the scene itself.
-        if (w == f.sceneSurface) {
-            const QImage& scene = f.scene();
+        if (w == named::sceneSurface(f)) {
+            const QImage& scene = f.experiment().scene();
             s += QStringLiteral(" scene=%1").arg(qHashBits(scene.constBits(), scene.sizeInBytes()));
         } else if (auto* i = qobject_cast<const PictureBox*>(w)) {
             s += QStringLiteral(" picture=%1").arg(i->picture().cacheKey());
@@ -99,8 +101,8 @@ QStringList controlState(LabWindow& f)
 
 QPushButton* pageButton(const LabWindow& f, int page)
 {
-    QPushButton* const buttons[] = {f.titlePageButton, f.procedurePageButton,
-                                    f.experimentPageButton};
+    QPushButton* const buttons[] = {named::titlePageButton(f), named::procedurePageButton(f),
+                                    named::experimentPageButton(f)};
     return buttons[page];
 }
 
@@ -321,8 +323,8 @@ void tst_labWindow::navigation()
     LabWindow f(system.services());
     f.show();
     // State on the experiment page that a trip through the pages must keep.
-    f.resultsGrid->setCell(1, 1, QStringLiteral("2,5"));
-    f.armsCheckBox->setChecked(true);
+    named::resultsGrid(f)->setCell(1, 1, QStringLiteral("2,5"));
+    named::armsCheckBox(f)->setChecked(true);
     QTest::mouseClick(pageButton(f, from), Qt::LeftButton);
     QCOMPARE(widths(f), openPage(from));
     const QStringList before = controlState(f);
@@ -330,8 +332,8 @@ void tst_labWindow::navigation()
     QTest::mouseClick(pageButton(f, pressed), Qt::LeftButton);
     QCOMPARE(widths(f), openPage(pressed));
     QCOMPARE(controlState(f), before);
-    QCOMPARE(f.resultsGrid->cell(1, 1), QStringLiteral("2,5"));
-    QVERIFY(f.armsCheckBox->isChecked());
+    QCOMPARE(named::resultsGrid(f)->cell(1, 1), QStringLiteral("2,5"));
+    QVERIFY(named::armsCheckBox(f)->isChecked());
 
     // Back to where the trip began: the page shows as it was left.
     QTest::mouseClick(pageButton(f, from), Qt::LeftButton);
@@ -346,18 +348,18 @@ void tst_labWindow::calculatorPresses()
     FakeSystem system;
     LabWindow f(system.services());
     f.show();
-    QTest::mouseClick(f.experimentPageButton, Qt::LeftButton);
+    QTest::mouseClick(named::experimentPageButton(f), Qt::LeftButton);
     const QStringList before = controlState(f);
 
-    QTest::mouseClick(f.calculatorButton, Qt::LeftButton);
-    QTest::mouseClick(f.calculatorButton, Qt::LeftButton);
+    QTest::mouseClick(named::calculatorButton(f), Qt::LeftButton);
+    QTest::mouseClick(named::calculatorButton(f), Qt::LeftButton);
     QCOMPARE(system.calculator.launches, 2);
     QCOMPARE(widths(f), openPage(2));
     QCOMPARE(controlState(f), before);
     QVERIFY(f.isVisible());
     QCOMPARE(system.display.requests.size(), std::size_t(1));
     // The system started its calculator: the lab's own stays closed.
-    QVERIFY(!f.calculatorPanel);
+    QVERIFY(!named::calculatorPanel(f));
 }
 
 // Without a calculator program "Калькулятор" opens the lab's own inside the
@@ -370,18 +372,18 @@ void tst_labWindow::ownCalculatorWhereNoneIsFound()
     QVERIFY(w.activated);
     LabWindow& f = w.form;
     w.system.calculator.found = false;
-    QTest::mouseClick(f.experimentPageButton, Qt::LeftButton);
+    QTest::mouseClick(named::experimentPageButton(f), Qt::LeftButton);
     const QStringList before = controlState(f);
 
-    QTest::mouseClick(f.calculatorButton, Qt::LeftButton);
+    QTest::mouseClick(named::calculatorButton(f), Qt::LeftButton);
     QCOMPARE(w.system.calculator.launches, 1);
-    CalculatorPanel* panel = f.calculatorPanel;
+    CalculatorPanel* panel = named::calculatorPanel(f);
     QVERIFY(panel && panel->isVisible());
     QCOMPARE(panel->parentWidget(), &f);
     QVERIFY(f.rect().contains(panel->geometry()));
     for (const QWidget* lab : std::initializer_list<const QWidget*>{
-             f.experimentPage, f.titlePageButton, f.procedurePageButton, f.experimentPageButton,
-             f.calculatorButton, f.closeButton})
+             named::experimentPage(f), named::titlePageButton(f), named::procedurePageButton(f),
+             named::experimentPageButton(f), named::calculatorButton(f), named::closeButton(f)})
         QVERIFY2(!panel->geometry().intersects(lab->geometry()), qPrintable(lab->objectName()));
     QCOMPARE(QApplication::focusWidget(), panel->display());
 
@@ -397,26 +399,26 @@ void tst_labWindow::ownCalculatorWhereNoneIsFound()
 
     // Open, it is the next stop after its button, and Tab goes on from it.
     QTest::keyClick(f.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), f.calculatorButton);
+    QCOMPARE(QApplication::focusWidget(), named::calculatorButton(f));
     QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), panel->display());
     QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.titlePageButton);
+    QCOMPARE(QApplication::focusWidget(), named::titlePageButton(f));
 
     // Pressed again: the same calculator, with the keys.
     QTest::keyClick(f.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClick(f.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), f.calculatorButton);
+    QCOMPARE(QApplication::focusWidget(), named::calculatorButton(f));
     QTest::keyClick(f.windowHandle(), Qt::Key_Space);
     QCOMPARE(w.system.calculator.launches, 2);
-    QCOMPARE(f.calculatorPanel, panel);
+    QCOMPARE(named::calculatorPanel(f), panel);
     QCOMPARE(QApplication::focusWidget(), panel->display());
     QCOMPARE(panel->display()->shown(), QStringLiteral("1,2"));
 
     QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
     QVERIFY(!panel->isVisible());
-    QCOMPARE(QApplication::focusWidget(), f.calculatorButton);
-    QTest::mouseClick(f.calculatorButton, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), named::calculatorButton(f));
+    QTest::mouseClick(named::calculatorButton(f), Qt::LeftButton);
     QVERIFY(panel->isVisible());
     QTest::mouseClick(panel->closeButton(), Qt::LeftButton);
     QVERIFY(!panel->isVisible());
@@ -429,7 +431,7 @@ void tst_labWindow::ownCalculatorWhereNoneIsFound()
     });
     QCOMPARE(after, before);
     QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.titlePageButton);
+    QCOMPARE(QApplication::focusWidget(), named::titlePageButton(f));
     QCOMPARE(w.system.display.requests.size(), std::size_t(1));
 }
 
@@ -447,7 +449,7 @@ void tst_labWindow::keyAtStart()
 
     ShownWindow w;
     QVERIFY(w.activated);
-    QCOMPARE(QApplication::focusWidget(), w.form.procedurePageButton);
+    QCOMPARE(QApplication::focusWidget(), named::procedurePageButton(w.form));
     QCOMPARE(widths(w.form), openPage(0));
     QTest::keyClick(w.form.windowHandle(), key);
     QCOMPARE(widths(w.form), openPage(1));
@@ -466,7 +468,7 @@ void tst_labWindow::tabOrder()
                                    "closeButton", "procedurePageButton"}));
 
     QTest::keyClick(w.form.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), w.form.closeButton);
+    QCOMPARE(QApplication::focusWidget(), named::closeButton(w.form));
 }
 
 // A collapsed page keeps its controls enabled, but they take no focus while it
@@ -478,7 +480,7 @@ void tst_labWindow::tabPassesOverCollapsedPages()
     QVERIFY(w.activated);
     LabWindow& f = w.form;
     const QStringList before = controlState(f);
-    QCOMPARE(f.resultsGrid->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(named::resultsGrid(f)->focusPolicy(), Qt::NoFocus);
 
     for (int i = 0; i < 12; ++i) {
         QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
@@ -494,10 +496,10 @@ void tst_labWindow::tabPassesOverCollapsedPages()
 
     // With the experiment page open, Tab goes on from "Закрыть" into it.
     f.showPage(LabWindow::Page::Experiment);
-    QVERIFY(f.resultsGrid->focusPolicy() & Qt::TabFocus);
-    f.closeButton->setFocus(Qt::OtherFocusReason);
+    QVERIFY(named::resultsGrid(f)->focusPolicy() & Qt::TabFocus);
+    named::closeButton(f)->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
-    QVERIFY(f.experimentPage->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(named::experimentPage(f)->isAncestorOf(QApplication::focusWidget()));
 }
 
 void tst_labWindow::displayRequests_data()
@@ -522,13 +524,13 @@ void tst_labWindow::displayRequests()
 
     FakeSystem system(screen);
     auto f = std::make_unique<LabWindow>(system.services());
-    QCOMPARE(int(f->savedScreenWidth), savedWidth);
-    QCOMPARE(int(f->savedScreenHeight), savedHeight);
+    QCOMPARE(int(f->savedScreenWidth()), savedWidth);
+    QCOMPARE(int(f->savedScreenHeight()), savedHeight);
     QCOMPARE(system.display.requests.size(), std::size_t(1));
     QCOMPARE(system.display.requests[0], makeDisplayModeRecord(1600, 900));
 
     f->show();
-    QTest::mouseClick(f->experimentPageButton, Qt::LeftButton);
+    QTest::mouseClick(named::experimentPageButton(*f), Qt::LeftButton);
     f->hide();
     QCOMPARE(system.display.requests.size(), std::size_t(1));
 

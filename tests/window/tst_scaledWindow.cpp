@@ -6,6 +6,7 @@
 // and scaled, so that a control that is not drawn, is drawn at the wrong size
 // or place, or is cut off fails.
 #include "tests/support/fakes.h"
+#include "tests/support/windowControls.h"
 #include "ui/application.h"
 #include "ui/calculatorPanel.h"
 #include "ui/focusRing.h"
@@ -150,24 +151,24 @@ private Q_SLOTS:
             QLatin1String("experiment page, weights hung, a cell typed in")) {
             // A stock weight and then a hole, and a cell of the table, each
             // clicked where it stands.
-            clickOn(m_form.get(), m_form->stockWeights[1]);
-            clickOn(m_form.get(), m_form->holeTarget(Hole::L3));
-            QCOMPARE(weightAt(m_form->lever(), Hole::L3), 2);
-            QVERIFY(m_form->hangingWeight(Hole::L3)->isVisible());
-            clickOn(m_form.get(), m_form->stockWeights[2]);
-            clickOn(m_form.get(), m_form->holeTarget(Hole::P2));
-            QCOMPARE(weightAt(m_form->lever(), Hole::P2), 3);
-            const QRect cell =
-                m_form->resultsGrid->visualRect(m_form->resultsGrid->model()->index(2, 3));
+            clickOn(m_form.get(), named::stockWeights(*m_form)[1]);
+            clickOn(m_form.get(), named::holeTarget(*m_form, Hole::L3));
+            QCOMPARE(m_form->experiment().lever().weightAt(Hole::L3), 2);
+            QVERIFY(named::hangingWeight(*m_form, Hole::L3)->isVisible());
+            clickOn(m_form.get(), named::stockWeights(*m_form)[2]);
+            clickOn(m_form.get(), named::holeTarget(*m_form, Hole::P2));
+            QCOMPARE(m_form->experiment().lever().weightAt(Hole::P2), 3);
+            const QRect cell = named::resultsGrid(*m_form)->visualRect(
+                named::resultsGrid(*m_form)->model()->index(2, 3));
             clickAt(m_form.get(),
-                    m_form->resultsGrid->viewport()->mapTo(m_form.get(), cell.center()));
-            QCOMPARE(m_form->resultsGrid->currentRow(), 2);
-            QCOMPARE(m_form->resultsGrid->currentColumn(), 3);
+                    named::resultsGrid(*m_form)->viewport()->mapTo(m_form.get(), cell.center()));
+            QCOMPARE(named::resultsGrid(*m_form)->currentRow(), 2);
+            QCOMPARE(named::resultsGrid(*m_form)->currentColumn(), 3);
             // Typed into the cell, which opens its editor there.
             for (const QChar c : QStringLiteral("0,3"))
                 QTest::keyClicks(QApplication::focusWidget(), QString(c));
-            QVERIFY(m_form->resultsGrid->isEditing());
-            QCOMPARE(m_form->resultsGrid->cell(3, 2), QStringLiteral("0,3"));
+            QVERIFY(named::resultsGrid(*m_form)->isEditing());
+            QCOMPARE(named::resultsGrid(*m_form)->cell(3, 2), QStringLiteral("0,3"));
         }
         const bool ring = QTest::currentDataTag() ==
                           QLatin1String("experiment page, the keyboard's focus ring at a hole");
@@ -175,24 +176,25 @@ private Q_SLOTS:
             // From "Закрыть" past the stock weights to the holes, and on to L3,
             // where 2 N hangs.
             m_form->activateWindow();
-            m_form->closeButton->setFocus(Qt::TabFocusReason);
+            named::closeButton(*m_form)->setFocus(Qt::TabFocusReason);
             for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Right})
                 QTest::keyClick(m_form->windowHandle(), key);
-            QCOMPARE(QApplication::focusWidget(), m_form->holeTarget(Hole::L3));
-            QVERIFY(m_form->focusRing->isVisible());
+            QCOMPARE(QApplication::focusWidget(), named::holeTarget(*m_form, Hole::L3));
+            QVERIFY(named::focusRing(*m_form)->isVisible());
         }
         if (QTest::currentDataTag() ==
             QLatin1String("experiment page, the lab's own calculator with a result")) {
             // No calculator program: the lab's own opens, and its keys are
             // clicked where they stand.
             m_system.calculator.found = false;
-            clickOn(m_form.get(), m_form->calculatorButton);
-            QVERIFY(m_form->calculatorPanel && m_form->calculatorPanel->isVisible());
+            clickOn(m_form.get(), named::calculatorButton(*m_form));
+            QVERIFY(named::calculatorPanel(*m_form) &&
+                    named::calculatorPanel(*m_form)->isVisible());
             for (CalculatorKey key :
                  {CalculatorKey::Digit2, CalculatorKey::Multiply, CalculatorKey::Comma,
                   CalculatorKey::Digit3, CalculatorKey::Equals})
-                clickOn(m_form.get(), m_form->calculatorPanel->keyButton(key));
-            QCOMPARE(m_form->calculatorPanel->display()->shown(), QStringLiteral("0,6"));
+                clickOn(m_form.get(), named::calculatorPanel(*m_form)->keyButton(key));
+            QCOMPARE(named::calculatorPanel(*m_form)->display()->shown(), QStringLiteral("0,6"));
         }
         QCoreApplication::processEvents();
 
@@ -205,8 +207,8 @@ private Q_SLOTS:
         if (ring) {
             // The ring's top edge on the screen: a light line above a dark one,
             // each at least one device pixel high, along most of its width.
-            const QRect r(m_form->focusRing->mapTo(m_form.get(), QPoint(0, 0)),
-                          m_form->focusRing->size());
+            const QRect r(named::focusRing(*m_form)->mapTo(m_form.get(), QPoint(0, 0)),
+                          named::focusRing(*m_form)->size());
             const int left = std::lround(r.left() * m_scale);
             const int right = std::lround((r.right() + 1) * m_scale);
             int light = 0, dark = 0;

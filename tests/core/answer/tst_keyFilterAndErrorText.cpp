@@ -33,6 +33,27 @@ TEST(KeyFilter, DiscardsEverythingElse)
         EXPECT_EQ(filterKey(c), U'\0') << static_cast<unsigned>(c);
 }
 
+// In a language that writes the point the point passes as it is, and the
+// comma (typed as in Russian) still passes; what else passes is the same.
+TEST(KeyFilter, InAPointLanguageLetsThePointAndTheCommaThrough)
+{
+    EXPECT_EQ(filterKey(U'.', U'.'), U'.');
+    EXPECT_EQ(filterKey(U',', U'.'), U',');
+    for (char32_t c = 0; c < 0x500; ++c) {
+        if (c != U'.')
+            EXPECT_EQ(filterKey(c, U'.'), filterKey(c, U',')) << static_cast<unsigned>(c);
+    }
+}
+
+TEST(KeyFilter, TheCheckReadsThePointOnlyWhereTheLanguageWritesIt)
+{
+    EXPECT_EQ(checkSeparator(U'.', U','), U'.');
+    EXPECT_EQ(checkSeparator(U'.', U'.'), U'.');
+    // A comma language checks with the regional separator, as Russian always has.
+    EXPECT_EQ(checkSeparator(U',', U','), U',');
+    EXPECT_EQ(checkSeparator(U',', U'.'), U'.');
+}
+
 TEST(ErrorBoxText, AppendsAFullStopAfterCharactersThatSortAfterThePoint)
 {
     const struct

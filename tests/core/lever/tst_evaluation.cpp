@@ -42,7 +42,6 @@ TEST(Evaluation, EveryArrangementGivesTheDoublesNearestToTheTenths)
             weightAt(s, h) = rest % 5;
             rest /= 5;
         }
-        s.armLabelNumber = 3;
         evaluate(s);
         const int nL = integerMoment(weightAt(s, Hole::L1), weightAt(s, Hole::L2),
                                      weightAt(s, Hole::L3), weightAt(s, Hole::L4));
@@ -53,7 +52,6 @@ TEST(Evaluation, EveryArrangementGivesTheDoublesNearestToTheTenths)
         const Balance expected =
             nL == nP ? Balance::Level : (nL > nP ? Balance::LeftDown : Balance::RightDown);
         ASSERT_EQ(s.balance, expected) << "arrangement " << code;
-        ASSERT_EQ(s.armLabelNumber, code == 0 ? 0 : 3) << "arrangement " << code;
         ++arrangements;
     }
     EXPECT_EQ(arrangements, 390625);
@@ -129,17 +127,14 @@ TEST(Evaluation, PlainDoubleArithmeticFailsWhereExtendedHolds)
     EXPECT_EQ(momentSum(3, 0, 0, 0), 0.3);
 }
 
-TEST(Evaluation, TakingOffTheLastWeightResetsTheLabelCounter)
+TEST(Evaluation, TakingOffTheLastWeightLevelsTheLever)
 {
     LeverState s;
     weightAt(s, Hole::P4) = 2;
-    s.armLabelNumber = 4;
     evaluate(s);
-    EXPECT_EQ(s.armLabelNumber, 4);
     EXPECT_EQ(s.balance, Balance::RightDown);
     weightAt(s, Hole::P4) = 0;
     evaluate(s);
-    EXPECT_EQ(s.armLabelNumber, 0);
     EXPECT_EQ(s.balance, Balance::Level);
     EXPECT_TRUE(allHolesEmpty(s));
 }

@@ -1,0 +1,50 @@
+# leverlab_page_texts(<out-var> <ts-file>...)
+# The translations of the browser page's own messages (the context "Page" of
+# the Linguist files) as one JSON object for the page's script:
+# {"en": {"<Russian>": "<English>", ...}, ...}; a message not yet translated
+# is left out, so the page shows it in Russian.
+include_guard(GLOBAL)
+
+function(_leverlab_xml_text out text)
+    string(REPLACE "&lt;" "<" text "${text}")
+    string(REPLACE "&gt;" ">" text "${text}")
+    string(REPLACE "&quot;" "\"" text "${text}")
+    string(REPLACE "&apos;" "'" text "${text}")
+    string(REPLACE "&amp;" "&" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+function(leverlab_page_texts out)
+    set(all "{}")
+    foreach(ts IN LISTS ARGN)
+        get_filename_component(name "${ts}" NAME_WE)
+        string(REGEX REPLACE "^leverlab_" "" code "${name}")
+        file(READ "${ts}" xml)
+        set(texts "{}")
+        string(REGEX MATCH "<context>[ \t\r\n]*<name>Page</name>.*" page "${xml}")
+        string(FIND "${page}" "</context>" end)
+        if(end GREATER 0)
+            string(SUBSTRING "${page}" 0 ${end} page)
+            # A list splits at ";", which an entity (&apos;) holds.
+            string(ASCII 1 semicolon)
+            string(REPLACE ";" "${semicolon}" page "${page}")
+            string(REGEX MATCHALL "<source>[^<]*</source>[ \t\r\n]*<translation>[^<]*</translation>"
+                   pairs "${page}")
+            foreach(pair IN LISTS pairs)
+                string(REGEX REPLACE "<source>([^<]*)</source>.*" "\\1" source "${pair}")
+                string(REGEX REPLACE ".*<translation>([^<]*)</translation>" "\\1" translation "${pair}")
+                string(REPLACE "${semicolon}" ";" source "${source}")
+                string(REPLACE "${semicolon}" ";" translation "${translation}")
+                _leverlab_xml_text(source "${source}")
+                _leverlab_xml_text(translation "${translation}")
+                string(REPLACE "\\" "\\\\" translation "${translation}")
+                string(REPLACE "\"" "\\\"" translation "${translation}")
+                string(JSON texts SET "${texts}" "${source}" "\"${translation}\"")
+            endforeach()
+        endif()
+        string(JSON all SET "${all}" "${code}" "${texts}")
+    endforeach()
+    # One line: the strings hold no line break of their own.
+    string(REGEX REPLACE "\n *" "" all "${all}")
+    set(${out} "${all}" PARENT_SCOPE)
+endfunction()

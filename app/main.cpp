@@ -170,7 +170,8 @@ int main(int argc, char** argv)
     presentation.chooseLanguage(language);
 
     const Services services{display.get(), calculator.get(), &presentation.boxes(),
-                            regionalDecimalSeparator()};
+                            regionalDecimalSeparator(),
+                            QSize(scale.frameAtPlace.width, scale.frameAtPlace.height)};
     auto window = std::make_unique<LabWindow>(services);
 
     // Logging out, Ctrl+C and a termination request close the window the normal

@@ -66,6 +66,7 @@ std::optional<DesktopFacts> readDesktopFacts(ScreenSize runMode)
     if (facts && waylandSession()) {
         facts->offersRunMode = false;
         facts->frameOutside = kFrameAndPanelOutside;
+        facts->frameAtPlace = kXWaylandFrame;
         if (const auto compositor = readWaylandDesktopFacts();
             compositor && compositor->workArea.width > 0 &&
             compositor->screen.width == facts->screen.width &&
@@ -101,8 +102,14 @@ WindowScale chooseWindowScale(const std::optional<DesktopFacts>& facts, ScreenSi
     in.desktopFactor = user * (screenFactorOff ? 1.0 : facts->factor);
     // Frames outside the window are drawn at the desktop's scale.
     const double frameScale = screenFactorOff ? 1.0 : facts->factor;
-    in.frameWidth = static_cast<int>(facts->frameOutside.width * frameScale + 0.5);
-    in.frameHeight = static_cast<int>(facts->frameOutside.height * frameScale + 0.5);
+    const auto atDesktopFactor = [frameScale](ScreenSize frame) {
+        return ScreenSize{static_cast<int>(frame.width * frameScale + 0.5),
+                          static_cast<int>(frame.height * frameScale + 0.5)};
+    };
+    const ScreenSize outside = atDesktopFactor(facts->frameOutside);
+    in.frameWidth = outside.width;
+    in.frameHeight = outside.height;
+    chosen.frameAtPlace = atDesktopFactor(facts->frameAtPlace);
     chosen.scale = windowScale(in);
     chosen.decided = true;
 

@@ -24,6 +24,12 @@ struct DesktopFacts
     // out already; 0 × 0 where the window's size includes its frame [px at the
     // desktop's factor 1].
     ScreenSize frameOutside;
+    // The frame that the window manager puts around the window's own size
+    // with its top-left corner at the place the window asks for (the X
+    // window manager of a Wayland compositor); 0 × 0 where the program
+    // places its frame itself or the compositor places the window [px at the
+    // desktop's factor 1].
+    ScreenSize frameAtPlace;
 };
 
 // The frames outside the window's own size in a Wayland session, where the
@@ -32,7 +38,8 @@ struct DesktopFacts
 // frame to the program (its borders and title bar), as large as a
 // compositor's own frame, which the room of a maximised window leaves out
 // only in part (the borders). On XWayland: the compositor's frame of an X
-// window (weston's borders and title bar; its shadow may leave the output).
+// window (weston's borders of 6 px beside and below it and its title bar of
+// 27 above; its shadow may leave the output).
 inline constexpr ScreenSize kProgramFrame{6, 33};
 inline constexpr ScreenSize kXWaylandFrame{12, 33};
 // Where the compositor tells no room: the compositor's borders (with the
@@ -59,6 +66,8 @@ class WindowScale
 public:
     double scale = 1;
     bool decided = false; // false: Qt is left to scale by its own rules
+    // The desktop's frameAtPlace at its factor [device px].
+    ScreenSize frameAtPlace;
 
     // Puts the variables back as they were; Qt has read them by then.
     void restoreEnvironment();

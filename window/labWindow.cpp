@@ -164,9 +164,12 @@ void LabWindow::showEvent(QShowEvent* e)
 void LabWindow::placeCentred()
 {
     // The display reports device pixels; the window is placed in logical ones.
+    // A frame that the window manager puts around the window with its corner
+    // at the place asked for stays on the screen with it.
     const ScreenSize screen = m_services.display->primarySize();
-    const Point at = centredPosition(screen.width, screen.height, devicePixelRatioF(), kOuterWidth,
-                                     kOuterHeight);
+    const QSize frame = m_services.frameAtPlace;
+    const Point at = placedWithFrame(screen.width, screen.height, devicePixelRatioF(), kOuterWidth,
+                                     kOuterHeight, frame.width(), frame.height());
     m_centredAt = QPoint(at.x, at.y);
     if (!isMaximized())
         move(m_centredAt);

@@ -33,6 +33,10 @@ struct Services
     CalculatorLauncher* calculator = nullptr;
     MessageBoxes* boxes = nullptr;
     char32_t decimalSeparator = U','; // of the user's regional settings
+    // The frame that the window manager puts around the window's own size
+    // with its corner at the place asked for (an X window manager of a
+    // Wayland compositor), so that the centring leaves room for it [device px].
+    QSize frameAtPlace;
 };
 
 class LabWindow : public QWidget

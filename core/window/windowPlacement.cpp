@@ -27,4 +27,21 @@ Point centredPosition(int screenDeviceWidth, int screenDeviceHeight, double scal
                            windowHeight);
 }
 
+Point placedWithFrame(int screenDeviceWidth, int screenDeviceHeight, double scale, int windowWidth,
+                      int windowHeight, int frameWidth, int frameHeight)
+{
+    const Point centred =
+        centredPosition(screenDeviceWidth, screenDeviceHeight, scale, windowWidth, windowHeight);
+    if (!(scale > 0))
+        scale = 1;
+    // The last corner at which the window and its frame end on the screen,
+    // in whole logical pixels, which Qt rounds to device pixels no further.
+    const auto last = [scale](int screen, int window, int frame) {
+        const double room = screen - std::round(window * scale) - std::max(0, frame);
+        return static_cast<int>(std::floor(room / scale + 1e-9));
+    };
+    return {std::max(0, std::min(centred.x, last(screenDeviceWidth, windowWidth, frameWidth))),
+            std::max(0, std::min(centred.y, last(screenDeviceHeight, windowHeight, frameHeight)))};
+}
+
 } // namespace leverlab

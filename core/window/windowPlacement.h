@@ -18,4 +18,12 @@ Point centredPosition(int screenWidth, int screenHeight, int windowWidth, int wi
 Point centredPosition(int screenDeviceWidth, int screenDeviceHeight, double scale, int windowWidth,
                       int windowHeight);
 
+// The centred corner, moved up and left only as far as a frame needs to end
+// on the screen where the window manager puts the frame's corner at the place
+// asked for and adds frameWidth × frameHeight [device px] to the window's own
+// size beside and above and below it; never past the screen's top-left corner.
+// Without a frame, the centred corner.
+Point placedWithFrame(int screenDeviceWidth, int screenDeviceHeight, double scale, int windowWidth,
+                      int windowHeight, int frameWidth, int frameHeight);
+
 } // namespace leverlab

@@ -4,7 +4,8 @@
 # started for it (HELPER_PIDS: the accessibility bus of atspi.sh); the lab's
 # window as the compositor places it; screenshots of the output.
 
-# weston_start WIDTHxHEIGHT: starts weston on an output of that size, with
+# weston_start WIDTHxHEIGHT [no-panel]: starts weston on an output of that
+# size (with no-panel, its shell shows no panel), with
 # XWayland and its debug protocol (screenshots, the scene graph), in a
 # runtime folder of its own (mode 0700, as a session's is); exports
 # XDG_RUNTIME_DIR, WAYLAND_DISPLAY, DISPLAY (XWayland's, as weston's log
@@ -24,7 +25,12 @@ weston_start() {
     trap weston_stop EXIT
     export XDG_RUNTIME_DIR=$WESTON_DIR/run WAYLAND_DISPLAY=leverlab-test XDG_SESSION_TYPE=wayland
     unset DISPLAY
-    weston --backend=headless-backend.so --use-pixman --xwayland --debug --no-config \
+    local config=--no-config
+    if [[ ${2:-} == no-panel ]]; then
+        printf '[shell]\npanel-position=none\n' >"$WESTON_DIR/weston.ini"
+        config=--config=$WESTON_DIR/weston.ini
+    fi
+    weston --backend=headless-backend.so --use-pixman --xwayland --debug "$config" \
         --idle-time=0 --socket="$WAYLAND_DISPLAY" --width="$width" --height="$height" \
         >"$WESTON_DIR/weston.log" 2>&1 &
     WESTON_PID=$!

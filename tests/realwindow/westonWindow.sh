@@ -5,6 +5,11 @@
 #   native-1920x1080, native-1366x768      Qt's wayland platform
 #   xwayland-1920x1080, xwayland-1366x768  Qt's xcb platform on XWayland, as
 #                                          where Qt's Wayland plugin is missing
+#   xwayland-1366x768-no-panel             the same with no panel in weston's
+#                                          shell: drawn at 0.9, the window and
+#                                          the frame weston's X window manager
+#                                          puts around its place end on the
+#                                          output
 #   second-start-native, second-start-xwayland  a second start while the lab
 #                                          runs ends at once with status 0 and
 #                                          shows no second window
@@ -32,12 +37,13 @@ case $case_ in
     native-1366x768)       platform=wayland output=1366x768  scale=0.85 ;;
     xwayland-1920x1080)    platform=xcb     output=1920x1080 scale=1 ;;
     xwayland-1366x768)     platform=xcb     output=1366x768  scale=0.85 ;;
+    xwayland-1366x768-no-panel) platform=xcb output=1366x768 scale=0.9 panel=no-panel ;;
     second-start-native)   platform=wayland output=1920x1080 scale=1 ;;
     second-start-xwayland) platform=xcb     output=1920x1080 scale=1 ;;
     *) fail "unknown case $case_" ;;
 esac
 command -v xdotool >/dev/null || xorg_skip "xdotool is not installed (xdotool)"
-weston_start "$output"
+weston_start "$output" "${panel:-}"
 atspi_start
 mode_changes_start "$modeChanges"
 [[ $(output_mode) == "$output" ]] || fail "weston's output is $(output_mode), not $output"

@@ -92,6 +92,28 @@ TEST(WindowPlacement, CentresInLogicalPixelsOfTheScreenWhateverTheScale)
             << c.sw << "x" << c.sh << " at " << c.scale;
 }
 
+// Weston's X window manager puts its frame (12 x 33 px) with its corner at the
+// place asked for: the centred place stands where the frame ends on the
+// screen, and moves up and left no further than it must where it does not.
+TEST(WindowPlacement, KeepsAFrameAroundThePlaceOnTheScreen)
+{
+    const struct
+    {
+        int sw, sh;
+        double scale;
+        int fw, fh;
+        Point expected;
+    } cases[] = {
+        {1366, 768, 0.9, 0, 0, {8, 26}},       {1366, 768, 0.9, 12, 33, {4, 16}},
+        {1366, 768, 0.85, 12, 33, {53, 51}},   {1920, 1080, 1.0, 12, 33, {210, 140}},
+        {3840, 2160, 2.0, 24, 66, {210, 140}}, {1366, 768, 1.0, 12, 33, {0, 0}},
+        {1360, 768, 0.9, 12, 33, {0, 16}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(placedWithFrame(c.sw, c.sh, c.scale, 1500, 800, c.fw, c.fh), c.expected)
+            << c.sw << "x" << c.sh << " at " << c.scale << " framed " << c.fw << "x" << c.fh;
+}
+
 // Screens of schools and homes, with and without the lab's 1600 x 900 mode,
 // at the desktop factors of 100 % to 250 %.
 TEST(WindowScale, IsTheDesktopFactorWhereTheWindowFitsElseTheLargestThatFits)

@@ -1,5 +1,7 @@
 #include "app/browserPage.h"
 
+#include "platform/pageInput.h"
+
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
 
@@ -174,6 +176,7 @@ void showInPage(QWidget& window)
     // the page's; in the page it stays at the top left.
     window.move(0, 0);
     fit();
+    installPageInput();
     // Qt draws in the browser's next animation frame after the first paint.
     QTimer::singleShot(0, page, [] { pageFirstFrame(); });
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [] {

@@ -1,4 +1,5 @@
 #include "ui/calculatorPanel.h"
+#include "platform/pageInput.h"
 
 #include "ui/accessibility.h"
 #include "ui/widgets.h"
@@ -84,6 +85,8 @@ CalculatorDisplay::CalculatorDisplay(QWidget* parent) : QWidget(parent)
     setAccessibleDescription(QStringLiteral("Табло калькулятора"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Typed into: a browser page gives it the on-screen keyboard.
+    setProperty(kTakesTextProperty, true);
 }
 
 void CalculatorDisplay::setLines(const QString& expression, const QString& shown, bool message)

@@ -53,7 +53,6 @@ EM_JS(void, pageInputInstall, (), {
         canvas.tabIndex = 0;
 
     const state = { takesText: false };
-    Module.leverlabPageInput = { input: input, canvas: canvas, state: state };
 
     // A physical key pressed while the input holds the focus: the same key
     // event on the canvas, where Qt reads keys. What it would type the input
@@ -72,6 +71,7 @@ EM_JS(void, pageInputInstall, (), {
         if (!canvas.dispatchEvent(copy) || typing)
             e.preventDefault();
     }
+    Module.leverlabPageInput = { input: input, canvas: canvas, state: state, forward: forward };
     input.addEventListener("keydown", forward);
     input.addEventListener("keyup", forward);
 
@@ -111,6 +111,11 @@ EM_JS(void, pageInputInstall, (), {
     // moved its focus and the input its place by then; on the release too,
     // where a touch browser allows a keyboard to show.
     const refocus = function(e) {
+        // A press on a table moves its current cell after its focus. Not
+        // while a message box's event loop holds the program suspended, which
+        // is to be entered only by the events that resume it.
+        if (!Asyncify.currData)
+            Module.leverlabFollowFocus();
         const place = input.getBoundingClientRect();
         const onControl = !e || e.clientX === undefined ||
             (e.clientX >= place.left && e.clientX < place.right &&
@@ -130,7 +135,11 @@ EM_JS(void, pageInputInstall, (), {
     window.addEventListener("focus", function() { refocus(null); });
 });
 
-EM_JS(void, pageInputFocus, (bool takesText, double x, double y, double w, double h), {
+// Where Qt's focus control takes text, the input goes to its place; the input
+// takes the page's focus only from a press on that place (above). Where Qt's
+// focus leaves such a control, the input gives the page's focus to the canvas,
+// so that no keyboard stays up.
+EM_JS(void, pageInputFollow, (bool takesText, double x, double y, double w, double h), {
     const page = Module.leverlabPageInput;
     page.state.takesText = takesText;
     if (takesText) {
@@ -139,8 +148,6 @@ EM_JS(void, pageInputFocus, (bool takesText, double x, double y, double w, doubl
         style.top = y + "px";
         style.width = Math.max(w, 1) + "px";
         style.height = Math.max(h, 1) + "px";
-        if (document.activeElement !== page.input)
-            page.input.focus({ preventScroll: true });
     } else if (document.activeElement === page.input || document.activeElement === null ||
                document.activeElement === document.body) {
         page.canvas.focus({ preventScroll: true });
@@ -184,7 +191,7 @@ void followFocus()
 {
     const bool text = takesText(QGuiApplication::focusObject());
     const QRectF place = text ? placeInPage() : QRectF();
-    pageInputFocus(text, place.x(), place.y(), place.width(), place.height());
+    pageInputFollow(text, place.x(), place.y(), place.width(), place.height());
 }
 
 // One key pressed and released in the window with the focus, as the canvas's
@@ -232,6 +239,7 @@ EMSCRIPTEN_BINDINGS(leverlabPageInput)
 {
     emscripten::function("leverlabTypeText", &typeText);
     emscripten::function("leverlabPressKey", &pressNamedKey);
+    emscripten::function("leverlabFollowFocus", &followFocus);
 }
 
 void installPageInput()

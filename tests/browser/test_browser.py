@@ -21,6 +21,14 @@ CASE is one of
   drag        drag.json by a mouse drag and by a finger's: a stock weight to a hole, from that
               hole to another, and off the lever, each screen the same as the desktop's after
               its mouse drag; mid-drag the carried picture shows at the pointer
+  typed       typed.json on a touch screen, the text as an on-screen keyboard or an input method
+              sends it (Input.insertText, a composition, a refused letter among the digits,
+              deleteContentBackward): the page's text input holds the focus while a cell or the
+              calculator takes text and not after a tap on the lever; "Верно!" and the
+              calculator's answer the same as the desktop's; on a 1024 x 768 tablet at 2x the
+              input lies over the tapped cell
+  band        a click on the band around the lab, and a message box, leave the keys with the
+              lab: the next key typed lands in the cell
   close       "Закрыть": the page says the lab is closed and starts it again
   fileUrl     the page opened from a file says it needs a web server
 The desktop's screens come from desktopReplay (the same steps in the desktop's window,
@@ -347,6 +355,114 @@ class Case:
         check(not browser.errors and browser.line('Aborted') is None
               and browser.line('leverlab: closed') is None,
               f'the page goes on after the errors {browser.errors}')
+
+    TEXT_INPUT = 'labTextInput'  # the page's text input (platform/pageInput_wasm.cpp)
+
+    def active(self, browser):
+        return browser.evaluate('document.activeElement && document.activeElement.id')
+
+    def typed(self, browser):
+        steps, folder = self.desktop(os.path.join(os.path.dirname(__file__), 'typed.json'))
+        # A touch screen from the start: the page and Qt read it when they load.
+        browser.call('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
+
+        # A tablet at 2x: the input over the tapped cell, gone after a tap on the lever.
+        self.start(browser, 1024, 768, 2)
+        browser.tap(*self.to_page(browser, steps[0]['click']))
+        cell = self.to_page(browser, next(s['click'] for s, after in zip(steps, steps[1:])
+                                          if 'click' in s and 'key' in after))
+        browser.tap(*cell)
+        place = browser.evaluate('(r => [r.left, r.top, r.right, r.bottom])(document.'
+                                 f'getElementById("{self.TEXT_INPUT}").getBoundingClientRect())')
+        check(self.active(browser) == self.TEXT_INPUT
+              and place[0] < cell[0] < place[2] and place[1] < cell[1] < place[3],
+              f'1024x768@2: the tapped cell at {cell} takes the text input, at {place}')
+        browser.tap(*self.to_page(browser, self.centre(folder, 'holeTargetL3')))
+        check(self.active(browser) != self.TEXT_INPUT,
+              f'1024x768@2: a tap on the lever leaves the text input ({self.active(browser)})')
+
+        self.start(browser)
+        runs = [0]
+
+        def send(text):
+            """One run of text, in turn as inserted text, as a composition and its commit,
+            and with a letter among it that the filter refuses."""
+            way = runs[0] % 3
+            runs[0] += 1
+            if way == 0:
+                browser.call('Input.insertText', text=text)
+            elif way == 1:
+                browser.call('Input.imeSetComposition', text=text, selectionStart=len(text),
+                             selectionEnd=len(text))
+                browser.pump(timeout=0.05)
+                browser.call('Input.insertText', text=text)
+            else:
+                browser.call('Input.insertText', text=text[:1] + 'ж' + text[1:])
+            browser.pump(timeout=0.05)
+
+        pending = []
+        for i, step in enumerate(steps):
+            if 'key' in step and len(step['key']) == 1:
+                pending.append(step['key'])
+                continue
+            if pending:
+                send(''.join(pending))
+                pending.clear()
+            if 'click' in step:
+                browser.tap(*self.to_page(browser, step['click']))
+                takes = i + 1 < len(steps) and 'key' in steps[i + 1]
+                where = self.active(browser)
+                check((where == self.TEXT_INPUT) == takes,
+                      f'after the tap at {step["click"]} the page\'s focus is on {where}')
+            elif step.get('key') == 'Backspace':
+                # As an on-screen keyboard deletes: an input event, no key.
+                browser.evaluate(f'document.getElementById("{self.TEXT_INPUT}").dispatchEvent('
+                                 'new InputEvent("input", {inputType: "deleteContentBackward"}))')
+            elif 'key' in step:
+                browser.key(step['key'])
+            elif 'away' in step:
+                browser.mouse('mouseMoved', *self.to_page(browser, step['away']), button='none')
+            elif 'shot' in step:
+                self.areas_as_desktop(browser, folder, step['shot'])
+        check(not browser.errors, f'no JavaScript error {browser.errors}')
+
+    # What typing changes [window px]: the table with the verdicts, the calculator. Not the
+    # buttons, which a tap leaves under a finger's hover that a mouse moved away does not.
+    TYPED_AREAS = ((20, 515, 745, 615), (892, 550, 1060, 585), (1252, 245, 1488, 320))
+
+    def areas_as_desktop(self, browser, folder, name):
+        picture = self.shot(browser, name)
+        reference = Image.open(os.path.join(folder, name + '.png')).convert('RGB')
+        for area in self.TYPED_AREAS:
+            count, box = differing(picture.crop(area), reference.crop(area), SAME_SCREEN)
+            check(count == 0, f'{name}: {area} the same as the desktop\'s ({count} pixels '
+                  f'differ in {box})')
+
+    def band(self, browser):
+        _, folder = self.desktop(os.path.join(os.path.dirname(__file__), 'boxes.json'))
+        shots = []
+        for around in (False, True):
+            self.start(browser, 1024, 768)
+            band = (512, self.lab_rect(browser)[1] / 2)
+            self.click(browser, folder, 'experimentPageButton')
+            # A message box ("Заполните все поля!"), closed by Enter.
+            self.click(browser, folder, 'checkRow1Button')
+            browser.pump(timeout=1)
+            browser.key('Enter')
+            untyped = self.shot(browser, 'untyped')
+            for cell, key in (('cell 1 1', '5'), ('cell 2 1', '7')):
+                if around:
+                    browser.click(*band)
+                self.click(browser, folder, cell)
+                if around:
+                    browser.click(*band)
+                browser.key(key)
+            shots.append(self.shot(browser, 'band' if around else 'no-band'))
+        count, box = differing(*shots)
+        check(count == 0, f'the keys typed after clicks on the band land as without them '
+              f'({count} pixels differ in {box})')
+        count, box = differing(untyped, shots[0])
+        check(count > 20, f'the keys were typed into the table ({count} pixels in {box})')
 
     def click(self, browser, folder, control):
         browser.click(*self.to_page(browser, self.centre(folder, control)))

@@ -1,5 +1,6 @@
 #include "app/browserPage.h"
 
+#include "platform/pageAccessibility.h"
 #include "platform/pageInput.h"
 
 #include <QtGui/private/qhighdpiscaling_p.h>
@@ -177,6 +178,7 @@ void showInPage(QWidget& window)
     window.move(0, 0);
     fit();
     installPageInput();
+    installPageAccessibility();
     // Qt draws in the browser's next animation frame after the first paint.
     QTimer::singleShot(0, page, [] { pageFirstFrame(); });
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [] {

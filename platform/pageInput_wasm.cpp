@@ -132,7 +132,11 @@ EM_JS(void, pageInputInstall, (), {
         if (e.target === document.documentElement || e.target === document.body)
             e.preventDefault();
     }, true);
-    window.addEventListener("focus", function() { refocus(null); });
+    // The page's window taking the focus again with nothing focused in it.
+    window.addEventListener("focus", function() {
+        if (document.activeElement === null || document.activeElement === document.body)
+            refocus(null);
+    });
 });
 
 // Where Qt's focus control takes text, the input goes to its place; the input

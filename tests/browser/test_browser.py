@@ -29,6 +29,13 @@ CASE is one of
               input lies over the tapped cell
   band        a click on the band around the lab, and a message box, leave the keys with the
               lab: the next key typed lands in the cell
+  mirror      the page's accessibility tree (Accessibility.getFullAXTree): the controls of the
+              open page with their names and roles, none of a closed page, the canvas hidden;
+              the lesson driven through the mirrored elements alone (focused and clicked, keys
+              typed on a focused cell), the table's cells, the hole renamed, the check box's
+              state and the verdict read from the live region
+  phone       a phone held upright (390 x 844) is asked to be turned, in Russian; turned, it
+              shows the lab
   close       "Закрыть": the page says the lab is closed and starts it again
   fileUrl     the page opened from a file says it needs a web server
 The desktop's screens come from desktopReplay (the same steps in the desktop's window,
@@ -463,6 +470,106 @@ class Case:
               f'({count} pixels differ in {box})')
         count, box = differing(untyped, shots[0])
         check(count > 20, f'the keys were typed into the table ({count} pixels in {box})')
+
+    def ax_tree(self, browser):
+        """The page's accessibility tree as (role, name, properties) of its shown nodes."""
+        browser.settle()
+        nodes = browser.call('Accessibility.getFullAXTree')['nodes']
+        return [(n.get('role', {}).get('value'), n.get('name', {}).get('value', ''),
+                 {p['name']: p['value'].get('value') for p in n.get('properties', [])})
+                for n in nodes if not n.get('ignored')]
+
+    def has(self, tree, role, name):
+        return any(r == role and n == name for r, n, _ in tree)
+
+    def press(self, browser, name, nth=0, how='click'):
+        """Focuses and clicks (or only focuses) the mirrored element of that name."""
+        found = browser.evaluate(
+            '(() => { const e = Array.from(document.querySelectorAll("#labMirror [aria-label]"))'
+            f'.filter(e => e.getAttribute("aria-label") === {json.dumps(name)})[{nth}];'
+            f' if (!e) return false; e.focus(); if ("{how}" === "click") e.click();'
+            ' return true; })()')
+        check(found, f'the mirror has "{name}"')
+        browser.settle()
+
+    # The controls of each page, as the desktop's screen readers list them: (role, name).
+    PAGE_BUTTONS = [('button', n) for n in ('Заставка', 'Ход работы', 'Эксперимент',
+                                              'Калькулятор', 'Закрыть')]
+    EXPERIMENT = ([('button', f'Гиря {n} Н') for n in range(1, 5)]
+                  + [('button', f'Отверстие {h}, пусто')
+                     for h in ('L4', 'L3', 'L2', 'L1', 'P1', 'P2', 'P3', 'P4')]
+                  + [('checkbox', 'Показать плечи рычага'), ('button', 'Проверить'),
+                     ('button', 'Сброс'), ('table', 'Таблица результатов')]
+                  + [('columnheader', n) for n in ('N опыта', 'F1, H', 'L1, м', 'F2, H', 'L2, м',
+                                                   'M1, Н*м', 'M2, Н*м')])
+
+    def mirror(self, browser):
+        self.start(browser)
+        browser.call('Accessibility.enable')
+        tree = self.ax_tree(browser)
+        check(browser.evaluate('document.getElementById("labCanvas").getAttribute("aria-hidden")')
+              == 'true', 'the canvas is hidden from the accessibility tree')
+        missing = [c for c in self.PAGE_BUTTONS if not self.has(tree, *c)]
+        check(not missing, f'the title page lists the page buttons (missing {missing})')
+        shown = [c for c in self.EXPERIMENT if self.has(tree, *c)]
+        check(not shown, f'no control of the closed experiment page ({shown})')
+
+        self.press(browser, 'Эксперимент')
+        tree = self.ax_tree(browser)
+        missing = [c for c in self.PAGE_BUTTONS + self.EXPERIMENT if not self.has(tree, *c)]
+        check(not missing, f'the experiment page lists its controls (missing {missing})')
+        check(not self.has(tree, 'StaticText', 'Лабораторная работа'),
+              'no text of the closed title page')
+
+        # Every weight hung by the mirror's clicks, and the holes renamed.
+        for weight, hole in ((2, 'L3'), (3, 'P2'), (1, 'L4'), (4, 'P4')):
+            self.press(browser, f'Гиря {weight} Н')
+            self.press(browser, f'Отверстие {hole}, пусто')
+            check(self.has(self.ax_tree(browser), 'button',
+                           f'Отверстие {hole}, висит гиря {weight} Н'),
+                  f'{weight} N hung at {hole} through the mirror, the hole renamed')
+        for hole in ('L4', 'P4'):
+            self.press(browser, f'Гиря {1 if hole == "L4" else 4} Н в отверстии {hole}')
+        self.press(browser, 'Показать плечи рычага')
+        check(any(r == 'checkbox' and p.get('checked') == 'true'
+                  for r, n, p in self.ax_tree(browser) if n == 'Показать плечи рычага'),
+              'the check box ticked through the mirror, its state shown')
+
+        # The first row typed on the focused cells, read back from the table, checked.
+        row = ('2', '0,3', '3', '0,2', '0,6', '0,6')
+        for col, text in enumerate(row, 1):
+            browser.evaluate('(() => { const c = document.querySelectorAll("#labMirror tr")[1]'
+                             f'.children[{col}]; c.focus(); }})()')
+            browser.settle()
+            browser.type(text)
+        self.press(browser, 'Таблица результатов', how='focus')
+        cells = browser.evaluate('Array.from(document.querySelectorAll("#labMirror tr")[1]'
+                                 '.children).map(c => c.textContent)')
+        check(cells == ['1'] + list(row), f'the table\'s first row reads {cells}')
+        self.press(browser, 'Проверить')
+        browser.pump(lambda: browser.evaluate(
+            'document.getElementById("labAnnouncement").textContent') or None, 5)
+        said = browser.evaluate('document.getElementById("labAnnouncement").textContent')
+        check(said == 'Верно!', f'the live region says "{said}"')
+        check(self.has(self.ax_tree(browser), 'button', 'Проверить. Верно!'),
+              'the pressed button tells the verdict')
+        check(not browser.errors, f'no JavaScript error {browser.errors}')
+
+    def phone(self, browser):
+        turn = ('(e => getComputedStyle(e).display !== "none" ? e.textContent : null)'
+                '(document.getElementById("turn"))')
+        self.start(browser, 390, 844, 3)
+        said = browser.evaluate(turn)
+        check(said is not None and 'Поверните устройство' in said,
+              f'upright the page asks for the phone to be turned: "{said}"')
+        after = len(browser.log)
+        browser.viewport(844, 390, 3)
+        browser.wait_line('leverlab: fitted', 30, after)
+        browser.settle()
+        check(browser.evaluate(turn) is None, 'turned, the page shows the lab')
+        left, top, w, h = self.lab_rect(browser)
+        check(abs(w - 390 * WIDTH / HEIGHT) < 0.5 and h > 389,
+              f'turned, the lab fills the height: {w:.1f} x {h:.1f}')
 
     def click(self, browser, folder, control):
         browser.click(*self.to_page(browser, self.centre(folder, control)))

@@ -97,26 +97,17 @@ class Firefox:
         shutil.rmtree(self.profile, ignore_errors=True)
 
     def pump(self, until=None, timeout=10.0):
-        end = time.time() + timeout
-        while True:
-            if until:
-                value = until()
-                if value:
-                    return value
-            if time.time() > end:
-                return None
-            try:
-                message = json.loads(self.ws.recv())
-            except websocket.WebSocketTimeoutException:
-                continue
-            if message.get('method') == 'log.entryAdded':
-                entry = message['params']
-                if entry.get('type') == 'javascript':
-                    self.errors.append(entry.get('text'))
-                else:
-                    self.log.append(entry.get('text', ''))
-            elif 'id' in message:
-                self._replies[message['id']] = message
+        return devtools.read_messages(self.ws, self._take, until, timeout)
+
+    def _take(self, message):
+        if message.get('method') == 'log.entryAdded':
+            entry = message['params']
+            if entry.get('type') == 'javascript':
+                self.errors.append(entry.get('text'))
+            else:
+                self.log.append(entry.get('text', ''))
+        elif 'id' in message:
+            self._replies[message['id']] = message
 
     def call(self, method, **params):
         self._id += 1

@@ -608,17 +608,22 @@ def main():
         parser.add_argument('--' + option, required=True)
     parser.add_argument('case')
     args = parser.parse_args()
-    case = Case(args)
     with devtools.Browser(args.web) as browser:
-        try:
-            getattr(case, args.case)(browser)
-        except (Failure, TimeoutError) as e:
-            if isinstance(e, TimeoutError):
-                traceback.print_exc()
-            print('FAIL', e)
-            print('console:', *browser.log[-20:], sep='\n  ')
-            return 1
-    print('PASS', args.case)
+        return run(Case(args), browser)
+
+
+def run(case, browser):
+    """The case of the command line on a browser (devtools.Browser or bidi.Firefox): PASS or
+    FAIL with the last console lines; the exit status."""
+    try:
+        getattr(case, case.args.case)(browser)
+    except (Failure, TimeoutError, RuntimeError) as e:
+        if not isinstance(e, Failure):
+            traceback.print_exc()
+        print('FAIL', e)
+        print('console:', *browser.log[-20:], sep='\n  ')
+        return 1
+    print('PASS', case.args.case)
     return 0
 
 

@@ -14,13 +14,12 @@ import argparse
 import io
 import os
 import sys
-import traceback
 
 from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bidi  # noqa: E402
-from test_browser import Failure, WIDTH, HEIGHT, check, differing  # noqa: E402
+from test_browser import WIDTH, HEIGHT, check, differing  # noqa: E402
 import test_browser  # noqa: E402
 
 # As in Chromium: the same pixels as the desktop's, each channel within one level.
@@ -107,17 +106,8 @@ def main():
     parser.add_argument('case')
     args = parser.parse_args()
     args.rows = None
-    case = Case(args)
     with bidi.Firefox(args.web) as firefox:
-        try:
-            getattr(case, args.case)(firefox)
-        except (Failure, TimeoutError, RuntimeError) as e:
-            traceback.print_exc()
-            print('FAIL', e)
-            print('console:', *firefox.log[-20:], sep='\n  ')
-            return 1
-    print('PASS', args.case)
-    return 0
+        return test_browser.run(Case(args), firefox)
 
 
 if __name__ == '__main__':

@@ -138,6 +138,9 @@ EM_JS(void, pageMirrorUpdate, (const char* json, double focusId), {
         return element;
     };
     page.state.updating = true;
+    const working = page.mirror.contains(document.activeElement) ||
+        (page.state.lostFocus && document.activeElement === Module.qtContainerElements[0]);
+    page.state.lostFocus = false;
     const top = tree.map(make);
     let at = 0;
     for (const child of top) {
@@ -150,12 +153,20 @@ EM_JS(void, pageMirrorUpdate, (const char* json, double focusId), {
     for (const id of Array.from(page.elements.keys()))
         if (!seen.has(id))
             page.elements.delete(id);
-    // Qt's focus moves the page's where that is in the mirror already (a
-    // screen reader works there).
+    // Qt's focus moves the page's where that was in the mirror (a screen
+    // reader works there), also when its element has gone with its object (a
+    // closed box); with nothing to take it, the canvas does.
     const focused = page.mirror.querySelector('[data-object="' + focusId + '"]');
-    if (focused && page.mirror.contains(document.activeElement) &&
-        document.activeElement !== focused)
-        focused.focus({ preventScroll: true });
+    if (working && document.activeElement !== focused) {
+        if (focused)
+            focused.focus({ preventScroll: true });
+        else if (!page.mirror.contains(document.activeElement)) {
+            // Until Qt's focus comes back (a box's window gives it back to
+            // the lab's after it has gone).
+            page.state.lostFocus = true;
+            Module.qtContainerElements[0].focus({ preventScroll: true });
+        }
+    }
     page.state.updating = false;
 });
 

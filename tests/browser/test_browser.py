@@ -480,13 +480,16 @@ class Case:
                 for n in nodes if not n.get('ignored')]
 
     def has(self, tree, role, name):
-        return any(r == role and n == name for r, n, _ in tree)
+        """Whether the tree holds that role and name (a hole's may go on with the status)."""
+        return any(r == role and (n == name or n.startswith(name + '. ')) for r, n, _ in tree)
 
     def press(self, browser, name, nth=0, how='click'):
-        """Focuses and clicks (or only focuses) the mirrored element of that name."""
+        """Focuses and clicks (or only focuses) the mirrored element of that name (a hole's
+        name may go on with the lever's status after a key)."""
         found = browser.evaluate(
             '(() => { const e = Array.from(document.querySelectorAll("#labMirror [aria-label]"))'
-            f'.filter(e => e.getAttribute("aria-label") === {json.dumps(name)})[{nth}];'
+            f'.filter(e => (l => l === {json.dumps(name)} || l.startsWith({json.dumps(name + ". ")}))'
+            f'(e.getAttribute("aria-label")))[{nth}];'
             f' if (!e) return false; e.focus(); if ("{how}" === "click") e.click();'
             ' return true; })()')
         check(found, f'the mirror has "{name}"')
@@ -520,6 +523,27 @@ class Case:
         check(not missing, f'the experiment page lists its controls (missing {missing})')
         check(not self.has(tree, 'StaticText', 'Лабораторная работа'),
               'no text of the closed title page')
+
+        # A message box as a dialog with its text and button, which has the focus; closed by
+        # Enter, a screen reader's focus on a hole gives it the keys again.
+        self.press(browser, 'Проверить')
+        browser.pump(timeout=1)
+        tree = self.ax_tree(browser)
+        active = ('(e => e.tagName === "BUTTON" && e.closest("#labMirror") ? '
+                  'e.getAttribute("aria-label") : null)(document.activeElement)')
+        check(self.has(tree, 'dialog', 'Заполните все поля!') and self.has(tree, 'button', 'OK')
+              and browser.evaluate(active) == 'OK',
+              f'the box is a dialog with its button, focused ({browser.evaluate(active)})')
+        browser.key('Enter')
+        browser.settle()
+        self.press(browser, 'Отверстие L3, пусто', how='focus')
+        browser.key('2')
+        tree = self.ax_tree(browser)
+        said = browser.evaluate('document.getElementById("labAnnouncement").textContent')
+        check(self.has(tree, 'button', 'Отверстие L3, висит гиря 2 Н') and said == 'Отверстие L3, висит гиря 2 Н. Рычаг не уравновешен',
+              f'a key on a focused hole hangs a weight, and the live region says so with the '
+              f'lever\'s status: "{said}"')
+        browser.key('Delete')
 
         # Every weight hung by the mirror's clicks, and the holes renamed.
         for weight, hole in ((2, 'L3'), (3, 'P2'), (1, 'L4'), (4, 'P4')):

@@ -1,6 +1,8 @@
 #include "app/browserPage.h"
 
 #include "core/window/windowScale.h"
+#include "platform/pageAccessibility.h"
+#include "platform/pageInput.h"
 
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
@@ -197,6 +199,8 @@ void showInPage(QWidget& window)
     // the page's; in the page it stays at the top left.
     window.move(0, 0);
     fit();
+    installPageInput();
+    installPageAccessibility();
     // Qt draws in the browser's next animation frame after the first paint.
     QTimer::singleShot(0, page, [] { pageFirstFrame(); });
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [] {

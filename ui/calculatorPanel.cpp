@@ -1,4 +1,5 @@
 #include "ui/calculatorPanel.h"
+#include "platform/pageInput.h"
 
 #include "ui/accessibility.h"
 #include "ui/language.h"
@@ -113,6 +114,8 @@ CalculatorDisplay::CalculatorDisplay(QWidget* parent) : QWidget(parent)
     setAccessibleDescription(QCoreApplication::translate("Calculator", "Табло калькулятора"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Typed into: a browser page gives it the on-screen keyboard.
+    setProperty(kTakesTextProperty, true);
 }
 
 void CalculatorDisplay::setLines(const QString& expression, const QString& shown, bool message)

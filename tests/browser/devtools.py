@@ -19,6 +19,7 @@ import base64
 import json
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -48,6 +49,30 @@ KEYS = {
     'End': ('End', 'End', 35, ''),
 }
 MODIFIERS = {'Alt': 1, 'Control': 2, 'Meta': 4, 'Shift': 8}
+
+
+def read_messages(ws, take, until=None, timeout=10.0):
+    """Hands each message of the websocket to take() until until() is true (its value is
+    returned) or the time is up (None)."""
+    end = time.time() + timeout
+    while True:
+        if until:
+            value = until()
+            if value:
+                return value
+        if time.time() > end:
+            return None
+        try:
+            message = json.loads(ws.recv())
+        except websocket.WebSocketTimeoutException:
+            continue
+        take(message)
+
+
+def _free_port():
+    with socket.socket() as s:
+        s.bind(('127.0.0.1', 0))
+        return s.getsockname()[1]
 
 
 class Server(webServer.WebServer):
@@ -151,30 +176,21 @@ class Browser:
     # The protocol.
     def pump(self, until=None, timeout=10.0):
         """Reads events until until() is true (its value is returned) or the time is up (None)."""
-        end = time.time() + timeout
-        while True:
-            if until:
-                value = until()
-                if value:
-                    return value
-            if time.time() > end:
-                return None
-            try:
-                message = json.loads(self.ws.recv())
-            except websocket.WebSocketTimeoutException:
-                continue
-            method = message.get('method')
-            if method == 'Runtime.consoleAPICalled':
-                self.log.append(' '.join(str(a.get('value', a.get('description', '')))
-                                         for a in message['params']['args']))
-            elif method == 'Runtime.exceptionThrown':
-                details = message['params']['exceptionDetails']
-                self.errors.append(details.get('exception', {}).get('description')
-                                   or details.get('text'))
-            elif method:
-                self.events.append(message)
-            elif 'id' in message:
-                self._replies[message['id']] = message
+        return read_messages(self.ws, self._take, until, timeout)
+
+    def _take(self, message):
+        method = message.get('method')
+        if method == 'Runtime.consoleAPICalled':
+            self.log.append(' '.join(str(a.get('value', a.get('description', '')))
+                                     for a in message['params']['args']))
+        elif method == 'Runtime.exceptionThrown':
+            details = message['params']['exceptionDetails']
+            self.errors.append(details.get('exception', {}).get('description')
+                               or details.get('text'))
+        elif method:
+            self.events.append(message)
+        elif 'id' in message:
+            self._replies[message['id']] = message
 
     def call(self, method, **params):
         self._id += 1

@@ -21,6 +21,21 @@ CASE is one of
   drag        drag.json by a mouse drag and by a finger's: a stock weight to a hole, from that
               hole to another, and off the lever, each screen the same as the desktop's after
               its mouse drag; mid-drag the carried picture shows at the pointer
+  typed       typed.json on a touch screen, the text as an on-screen keyboard or an input method
+              sends it (Input.insertText, a composition, a refused letter among the digits,
+              deleteContentBackward): the page's text input holds the focus while a cell or the
+              calculator takes text and not after a tap on the lever; "Верно!" and the
+              calculator's answer the same as the desktop's; on a 1024 x 768 tablet at 2x the
+              input lies over the tapped cell
+  band        a click on the band around the lab, and a message box, leave the keys with the
+              lab: the next key typed lands in the cell
+  mirror      the page's accessibility tree (Accessibility.getFullAXTree): the controls of the
+              open page with their names and roles, none of a closed page, the canvas hidden;
+              the lesson driven through the mirrored elements alone (focused and clicked, keys
+              typed on a focused cell), the table's cells, the hole renamed, the check box's
+              state and the verdict read from the live region
+  phone       a phone held upright (390 x 844) is asked to be turned, in Russian; turned, it
+              shows the lab
   close       "Закрыть": the page says the lab is closed and starts it again
   fileUrl     the page opened from a file says it needs a web server
   offline     the web app's manifest and icons, installable; after one visit the worker's cache
@@ -360,6 +375,238 @@ class Case:
               and browser.line('leverlab: closed') is None,
               f'the page goes on after the errors {browser.errors}')
 
+    TEXT_INPUT = 'labTextInput'  # the page's text input (platform/pageInput_wasm.cpp)
+
+    def active(self, browser):
+        return browser.evaluate('document.activeElement && document.activeElement.id')
+
+    def typed(self, browser):
+        steps, folder = self.desktop(os.path.join(os.path.dirname(__file__), 'typed.json'))
+        # A touch screen from the start: the page and Qt read it when they load.
+        browser.call('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
+
+        # A tablet at 2x: the input over the tapped cell, gone after a tap on the lever.
+        self.start(browser, 1024, 768, 2)
+        browser.tap(*self.to_page(browser, steps[0]['click']))
+        cell = self.to_page(browser, next(s['click'] for s, after in zip(steps, steps[1:])
+                                          if 'click' in s and 'key' in after))
+        browser.tap(*cell)
+        place = browser.evaluate('(r => [r.left, r.top, r.right, r.bottom])(document.'
+                                 f'getElementById("{self.TEXT_INPUT}").getBoundingClientRect())')
+        check(self.active(browser) == self.TEXT_INPUT
+              and place[0] < cell[0] < place[2] and place[1] < cell[1] < place[3],
+              f'1024x768@2: the tapped cell at {cell} takes the text input, at {place}')
+        browser.tap(*self.to_page(browser, self.centre(folder, 'holeTargetL3')))
+        check(self.active(browser) != self.TEXT_INPUT,
+              f'1024x768@2: a tap on the lever leaves the text input ({self.active(browser)})')
+
+        self.start(browser)
+        runs = [0]
+
+        def send(text):
+            """One run of text, in turn as inserted text, as a composition and its commit,
+            and with a letter among it that the filter refuses."""
+            way = runs[0] % 3
+            runs[0] += 1
+            if way == 0:
+                browser.call('Input.insertText', text=text)
+            elif way == 1:
+                browser.call('Input.imeSetComposition', text=text, selectionStart=len(text),
+                             selectionEnd=len(text))
+                browser.pump(timeout=0.05)
+                browser.call('Input.insertText', text=text)
+            else:
+                browser.call('Input.insertText', text=text[:1] + 'ж' + text[1:])
+            browser.pump(timeout=0.05)
+
+        pending = []
+        for i, step in enumerate(steps):
+            if 'key' in step and len(step['key']) == 1:
+                pending.append(step['key'])
+                continue
+            if pending:
+                send(''.join(pending))
+                pending.clear()
+            if 'click' in step:
+                browser.tap(*self.to_page(browser, step['click']))
+                takes = i + 1 < len(steps) and 'key' in steps[i + 1]
+                where = self.active(browser)
+                check((where == self.TEXT_INPUT) == takes,
+                      f'after the tap at {step["click"]} the page\'s focus is on {where}')
+            elif step.get('key') == 'Backspace':
+                # As an on-screen keyboard deletes: an input event, no key.
+                browser.evaluate(f'document.getElementById("{self.TEXT_INPUT}").dispatchEvent('
+                                 'new InputEvent("input", {inputType: "deleteContentBackward"}))')
+            elif 'key' in step:
+                browser.key(step['key'])
+            elif 'away' in step:
+                browser.mouse('mouseMoved', *self.to_page(browser, step['away']), button='none')
+            elif 'shot' in step:
+                self.areas_as_desktop(browser, folder, step['shot'])
+        check(not browser.errors, f'no JavaScript error {browser.errors}')
+
+    # What typing changes [window px]: the table with the verdicts, the calculator. Not the
+    # buttons, which a tap leaves under a finger's hover that a mouse moved away does not.
+    TYPED_AREAS = ((20, 515, 745, 615), (892, 550, 1060, 585), (1252, 245, 1488, 320))
+
+    def areas_as_desktop(self, browser, folder, name):
+        picture = self.shot(browser, name)
+        reference = Image.open(os.path.join(folder, name + '.png')).convert('RGB')
+        for area in self.TYPED_AREAS:
+            count, box = differing(picture.crop(area), reference.crop(area), SAME_SCREEN)
+            check(count == 0, f'{name}: {area} the same as the desktop\'s ({count} pixels '
+                  f'differ in {box})')
+
+    def band(self, browser):
+        _, folder = self.desktop(os.path.join(os.path.dirname(__file__), 'boxes.json'))
+        shots = []
+        for around in (False, True):
+            self.start(browser, 1024, 768)
+            band = (512, self.lab_rect(browser)[1] / 2)
+            self.click(browser, folder, 'experimentPageButton')
+            # A message box ("Заполните все поля!"), closed by Enter.
+            self.click(browser, folder, 'checkRow1Button')
+            browser.pump(timeout=1)
+            browser.key('Enter')
+            untyped = self.shot(browser, 'untyped')
+            for cell, key in (('cell 1 1', '5'), ('cell 2 1', '7')):
+                if around:
+                    browser.click(*band)
+                self.click(browser, folder, cell)
+                if around:
+                    browser.click(*band)
+                browser.key(key)
+            shots.append(self.shot(browser, 'band' if around else 'no-band'))
+        count, box = differing(*shots)
+        check(count == 0, f'the keys typed after clicks on the band land as without them '
+              f'({count} pixels differ in {box})')
+        count, box = differing(untyped, shots[0])
+        check(count > 20, f'the keys were typed into the table ({count} pixels in {box})')
+
+    def ax_tree(self, browser):
+        """The page's accessibility tree as (role, name, properties) of its shown nodes."""
+        browser.settle()
+        nodes = browser.call('Accessibility.getFullAXTree')['nodes']
+        return [(n.get('role', {}).get('value'), n.get('name', {}).get('value', ''),
+                 {p['name']: p['value'].get('value') for p in n.get('properties', [])})
+                for n in nodes if not n.get('ignored')]
+
+    def has(self, tree, role, name):
+        """Whether the tree holds that role and name (a hole's may go on with the status)."""
+        return any(r == role and (n == name or n.startswith(name + '. ')) for r, n, _ in tree)
+
+    def press(self, browser, name, nth=0, how='click'):
+        """Focuses and clicks (or only focuses) the mirrored element of that name (a hole's
+        name may go on with the lever's status after a key)."""
+        found = browser.evaluate(
+            '(() => { const e = Array.from(document.querySelectorAll("#labMirror [aria-label]"))'
+            f'.filter(e => (l => l === {json.dumps(name)} || l.startsWith({json.dumps(name + ". ")}))'
+            f'(e.getAttribute("aria-label")))[{nth}];'
+            f' if (!e) return false; e.focus(); if ("{how}" === "click") e.click();'
+            ' return true; })()')
+        check(found, f'the mirror has "{name}"')
+        browser.settle()
+
+    # The controls of each page, as the desktop's screen readers list them: (role, name).
+    PAGE_BUTTONS = [('button', n) for n in ('Заставка', 'Ход работы', 'Эксперимент',
+                                              'Калькулятор', 'Закрыть')]
+    EXPERIMENT = ([('button', f'Гиря {n} Н') for n in range(1, 5)]
+                  + [('button', f'Отверстие {h}, пусто')
+                     for h in ('L4', 'L3', 'L2', 'L1', 'P1', 'P2', 'P3', 'P4')]
+                  + [('checkbox', 'Показать плечи рычага'), ('button', 'Проверить'),
+                     ('button', 'Сброс'), ('table', 'Таблица результатов')]
+                  + [('columnheader', n) for n in ('N опыта', 'F1, H', 'L1, м', 'F2, H', 'L2, м',
+                                                   'M1, Н*м', 'M2, Н*м')])
+
+    def mirror(self, browser):
+        self.start(browser)
+        browser.call('Accessibility.enable')
+        tree = self.ax_tree(browser)
+        check(browser.evaluate('document.getElementById("labCanvas").getAttribute("aria-hidden")')
+              == 'true', 'the canvas is hidden from the accessibility tree')
+        missing = [c for c in self.PAGE_BUTTONS if not self.has(tree, *c)]
+        check(not missing, f'the title page lists the page buttons (missing {missing})')
+        shown = [c for c in self.EXPERIMENT if self.has(tree, *c)]
+        check(not shown, f'no control of the closed experiment page ({shown})')
+
+        self.press(browser, 'Эксперимент')
+        tree = self.ax_tree(browser)
+        missing = [c for c in self.PAGE_BUTTONS + self.EXPERIMENT if not self.has(tree, *c)]
+        check(not missing, f'the experiment page lists its controls (missing {missing})')
+        check(not self.has(tree, 'StaticText', 'Лабораторная работа'),
+              'no text of the closed title page')
+
+        # A message box as a dialog with its text and button, which has the focus; closed by
+        # Enter, a screen reader's focus on a hole gives it the keys again.
+        self.press(browser, 'Проверить')
+        browser.pump(timeout=1)
+        tree = self.ax_tree(browser)
+        active = ('(e => e.tagName === "BUTTON" && e.closest("#labMirror") ? '
+                  'e.getAttribute("aria-label") : null)(document.activeElement)')
+        check(self.has(tree, 'dialog', 'Заполните все поля!') and self.has(tree, 'button', 'OK')
+              and browser.evaluate(active) == 'OK',
+              f'the box is a dialog with its button, focused ({browser.evaluate(active)})')
+        browser.key('Enter')
+        browser.settle()
+        self.press(browser, 'Отверстие L3, пусто', how='focus')
+        browser.key('2')
+        tree = self.ax_tree(browser)
+        said = browser.evaluate('document.getElementById("labAnnouncement").textContent')
+        check(self.has(tree, 'button', 'Отверстие L3, висит гиря 2 Н') and said == 'Отверстие L3, висит гиря 2 Н. Рычаг не уравновешен',
+              f'a key on a focused hole hangs a weight, and the live region says so with the '
+              f'lever\'s status: "{said}"')
+        browser.key('Delete')
+
+        # Every weight hung by the mirror's clicks, and the holes renamed.
+        for weight, hole in ((2, 'L3'), (3, 'P2'), (1, 'L4'), (4, 'P4')):
+            self.press(browser, f'Гиря {weight} Н')
+            self.press(browser, f'Отверстие {hole}, пусто')
+            check(self.has(self.ax_tree(browser), 'button',
+                           f'Отверстие {hole}, висит гиря {weight} Н'),
+                  f'{weight} N hung at {hole} through the mirror, the hole renamed')
+        for hole in ('L4', 'P4'):
+            self.press(browser, f'Гиря {1 if hole == "L4" else 4} Н в отверстии {hole}')
+        self.press(browser, 'Показать плечи рычага')
+        check(any(r == 'checkbox' and p.get('checked') == 'true'
+                  for r, n, p in self.ax_tree(browser) if n == 'Показать плечи рычага'),
+              'the check box ticked through the mirror, its state shown')
+
+        # The first row typed on the focused cells, read back from the table, checked.
+        row = ('2', '0,3', '3', '0,2', '0,6', '0,6')
+        for col, text in enumerate(row, 1):
+            browser.evaluate('(() => { const c = document.querySelectorAll("#labMirror tr")[1]'
+                             f'.children[{col}]; c.focus(); }})()')
+            browser.settle()
+            browser.type(text)
+        self.press(browser, 'Таблица результатов', how='focus')
+        cells = browser.evaluate('Array.from(document.querySelectorAll("#labMirror tr")[1]'
+                                 '.children).map(c => c.textContent)')
+        check(cells == ['1'] + list(row), f'the table\'s first row reads {cells}')
+        self.press(browser, 'Проверить')
+        browser.pump(lambda: browser.evaluate(
+            'document.getElementById("labAnnouncement").textContent') or None, 5)
+        said = browser.evaluate('document.getElementById("labAnnouncement").textContent')
+        check(said == 'Верно!', f'the live region says "{said}"')
+        check(self.has(self.ax_tree(browser), 'button', 'Проверить. Верно!'),
+              'the pressed button tells the verdict')
+        check(not browser.errors, f'no JavaScript error {browser.errors}')
+
+    def phone(self, browser):
+        turn = ('(e => getComputedStyle(e).display !== "none" ? e.textContent : null)'
+                '(document.getElementById("turn"))')
+        self.start(browser, 390, 844, 3)
+        said = browser.evaluate(turn)
+        check(said is not None and 'Поверните устройство' in said,
+              f'upright the page asks for the phone to be turned: "{said}"')
+        after = len(browser.log)
+        browser.viewport(844, 390, 3)
+        browser.wait_line('leverlab: fitted', 30, after)
+        browser.settle()
+        check(browser.evaluate(turn) is None, 'turned, the page shows the lab')
+        left, top, w, h = self.lab_rect(browser)
+        check(abs(w - 390 * WIDTH / HEIGHT) < 0.5 and h > 389,
+              f'turned, the lab fills the height: {w:.1f} x {h:.1f}')
+
     def click(self, browser, folder, control):
         browser.click(*self.to_page(browser, self.centre(folder, control)))
 
@@ -625,15 +872,21 @@ def main():
         print('PASS', args.case)
         return 0
     with devtools.Browser(args.web) as browser:
-        try:
-            getattr(case, args.case)(browser)
-        except (Failure, TimeoutError) as e:
-            if isinstance(e, TimeoutError):
-                traceback.print_exc()
-            print('FAIL', e)
-            print('console:', *browser.log[-20:], sep='\n  ')
-            return 1
-    print('PASS', args.case)
+        return run(case, browser)
+
+
+def run(case, browser):
+    """The case of the command line on a browser (devtools.Browser or bidi.Firefox): PASS or
+    FAIL with the last console lines; the exit status."""
+    try:
+        getattr(case, case.args.case)(browser)
+    except (Failure, TimeoutError, RuntimeError) as e:
+        if not isinstance(e, Failure):
+            traceback.print_exc()
+        print('FAIL', e)
+        print('console:', *browser.log[-20:], sep='\n  ')
+        return 1
+    print('PASS', case.args.case)
     return 0
 
 

@@ -1,0 +1,428 @@
+#include "platform/pageAccessibility.h"
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <emscripten.h>
+#include <emscripten/bind.h>
+
+#include <string>
+
+namespace leverlab {
+
+namespace {
+
+// The page's side: the mirror's container beside the canvas, its elements
+// kept by the objects' ids, the live region, and the DOM's clicks and focus
+// handed to the program.
+// clang-format off
+EM_JS(void, pageMirrorInstall, (), {
+    const canvas = Module.qtContainerElements[0];
+    canvas.setAttribute("aria-hidden", "true");
+    const mirror = document.createElement("div");
+    mirror.id = "labMirror";
+    mirror.style.cssText = "position: absolute; left: 0; top: 0; width: 100%; height: 100%;" +
+        "overflow: hidden; opacity: 0; pointer-events: none; z-index: -1;";
+    const live = document.createElement("div");
+    live.id = "labAnnouncement";
+    live.setAttribute("aria-live", "polite");
+    live.setAttribute("role", "status");
+    live.style.cssText = "position: absolute; left: 0; top: 0; width: 1px; height: 1px;" +
+        "overflow: hidden; opacity: 0;";
+    canvas.parentElement.appendChild(mirror);
+    canvas.parentElement.appendChild(live);
+    const elements = new Map();   // object id -> element
+    const state = { updating: false };
+    Module.leverlabMirror = { mirror: mirror, live: live, elements: elements, state: state };
+
+    const idOf = function(element) {
+        while (element && element !== mirror) {
+            if (element.dataset && element.dataset.object)
+                return element.dataset.object;
+            element = element.parentElement;
+        }
+        return null;
+    };
+    mirror.addEventListener("click", function(e) {
+        const id = idOf(e.target);
+        if (id !== null) {
+            e.preventDefault();
+            Module.leverlabMirrorAction(id, "press");
+        }
+    });
+    mirror.addEventListener("focusin", function(e) {
+        const id = idOf(e.target);
+        if (id === null || state.updating)
+            return;
+        Module.leverlabMirrorAction(id, "focus");
+        // Qt gives the canvas the page's focus when it activates its window.
+        if (document.activeElement !== e.target) {
+            state.updating = true;
+            e.target.focus({ preventScroll: true });
+            state.updating = false;
+        }
+    });
+    // Keys pressed on a mirrored element go to Qt as the text input's do.
+    mirror.addEventListener("keydown", function(e) { Module.leverlabPageInput.forward(e); });
+    mirror.addEventListener("keyup", function(e) { Module.leverlabPageInput.forward(e); });
+});
+
+// Brings the mirror in step with the tree of shown objects (JSON: id, role,
+// name, value, checked, focusable, editable, place, children; a table's rows).
+EM_JS(void, pageMirrorUpdate, (const char* json, double focusId), {
+    const page = Module.leverlabMirror;
+    const tree = JSON.parse(UTF8ToString(json));
+    const seen = new Set();
+    const tags = { button: "button", table: "table", row: "tr", columnheader: "th", cell: "td" };
+    const make = function(node) {
+        const tag = tags[node.role] || "div";
+        // Kept by its key (a cell's is its place in its table, which outlives
+        // Qt's objects of the cells when the table's model changes).
+        const key = node.key || node.id;
+        let element = page.elements.get(key);
+        if (!element || element.tagName.toLowerCase() !== tag) {
+            element = document.createElement(tag);
+            page.elements.set(key, element);
+        }
+        element.dataset.object = node.id;
+        seen.add(key);
+        const roles = { checkbox: "checkbox", dialog: "dialog", img: "img", group: "group",
+                        grid: "grid", gridcell: "gridcell", text: null };
+        if (node.role in roles && roles[node.role])
+            element.setAttribute("role", roles[node.role]);
+        if (node.role === "button")
+            element.type = "button";
+        const labelled = node.role !== "text" && node.role !== "cell" &&
+            node.role !== "columnheader";
+        if (labelled && node.name)
+            element.setAttribute("aria-label", node.name);
+        else
+            element.removeAttribute("aria-label");
+        if (node.role === "checkbox")
+            element.setAttribute("aria-checked", node.checked ? "true" : "false");
+        if (node.role === "cell" && node.editable)
+            element.setAttribute("aria-readonly", "false");
+        if (node.focusable)
+            element.tabIndex = -1;
+        if (node.place) {
+            const [x, y, w, h] = node.place;
+            element.style.cssText = "position: absolute; left: " + x + "px; top: " + y +
+                "px; width: " + w + "px; height: " + h + "px; margin: 0; padding: 0;";
+        }
+        const children = (node.children || []).map(make);
+        if (node.role === "text" || node.role === "cell" || node.role === "columnheader") {
+            if (element.textContent !== node.name)
+                element.textContent = node.name;
+        } else {
+            let at = 0;
+            for (const child of children) {
+                if (element.childNodes[at] !== child)
+                    element.insertBefore(child, element.childNodes[at] || null);
+                ++at;
+            }
+            while (element.childNodes.length > at)
+                element.removeChild(element.lastChild);
+        }
+        return element;
+    };
+    page.state.updating = true;
+    const working = page.mirror.contains(document.activeElement) ||
+        (page.state.lostFocus && document.activeElement === Module.qtContainerElements[0]);
+    page.state.lostFocus = false;
+    const top = tree.map(make);
+    let at = 0;
+    for (const child of top) {
+        if (page.mirror.childNodes[at] !== child)
+            page.mirror.insertBefore(child, page.mirror.childNodes[at] || null);
+        ++at;
+    }
+    while (page.mirror.childNodes.length > at)
+        page.mirror.removeChild(page.mirror.lastChild);
+    for (const id of Array.from(page.elements.keys()))
+        if (!seen.has(id))
+            page.elements.delete(id);
+    // Qt's focus moves the page's where that was in the mirror (a screen
+    // reader works there), also when its element has gone with its object (a
+    // closed box); with nothing to take it, the canvas does.
+    const focused = page.mirror.querySelector('[data-object="' + focusId + '"]');
+    if (working && document.activeElement !== focused) {
+        if (focused)
+            focused.focus({ preventScroll: true });
+        else if (!page.mirror.contains(document.activeElement)) {
+            // Until Qt's focus comes back (a box's window gives it back to
+            // the lab's after it has gone).
+            page.state.lostFocus = true;
+            Module.qtContainerElements[0].focus({ preventScroll: true });
+        }
+    }
+    page.state.updating = false;
+});
+
+EM_JS(void, pageAnnounce, (const char* text), {
+    const live = Module.leverlabMirror.live;
+    // A new text node, so that the same words said again are spoken again.
+    live.textContent = "";
+    live.appendChild(document.createTextNode(UTF8ToString(text)));
+});
+// clang-format on
+
+QString domRole(QAccessibleInterface& object)
+{
+    switch (object.role()) {
+    case QAccessible::Button:
+        return QStringLiteral("button");
+    case QAccessible::CheckBox:
+        return QStringLiteral("checkbox");
+    case QAccessible::StaticText:
+        return QStringLiteral("text");
+    case QAccessible::Table:
+        return QStringLiteral("table");
+    case QAccessible::Cell:
+        return QStringLiteral("cell");
+    case QAccessible::ColumnHeader:
+        return QStringLiteral("columnheader");
+    case QAccessible::Dialog:
+    case QAccessible::AlertMessage:
+        return QStringLiteral("dialog");
+    case QAccessible::Graphic:
+        // A picture that a click does something on is a button.
+        if (object.actionInterface() && object.actionInterface()->actionNames().contains(
+                                            QAccessibleActionInterface::pressAction()))
+            return QStringLiteral("button");
+        return QStringLiteral("img");
+    default:
+        return object.text(QAccessible::Name).isEmpty() ? QString() : QStringLiteral("group");
+    }
+}
+
+// Logical pixels of the screen to the page's CSS pixels.
+qreal cssScale()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->geometry().width() <= 0)
+        return 1;
+    return screen->handle()->geometry().width() / qreal(screen->geometry().width());
+}
+
+QString idOf(QAccessibleInterface* object)
+{
+    return QString::number(QAccessible::uniqueId(object));
+}
+
+QJsonObject nodeFor(QAccessibleInterface* object, qreal scale);
+
+QJsonArray childrenOf(QAccessibleInterface* object, qreal scale)
+{
+    QJsonArray children;
+    for (int i = 0; i < object->childCount(); ++i) {
+        QAccessibleInterface* child = object->child(i);
+        if (!child || !child->isValid() || child->state().invisible ||
+            child->role() == QAccessible::Notification)
+            continue;
+        // A container left with nothing shown in it (a closed page) is no stop.
+        const QJsonObject node = nodeFor(child, scale);
+        const QString role = node.value(QLatin1String("role")).toString();
+        if ((role.isEmpty() || role == QLatin1String("group")) &&
+            node.value(QLatin1String("children")).toArray().isEmpty())
+            continue;
+        children.append(node);
+    }
+    return children;
+}
+
+QJsonObject cellNode(QAccessibleInterface* cell, const QString& key, bool header)
+{
+    QJsonObject node;
+    node[QLatin1String("id")] = idOf(cell);
+    node[QLatin1String("key")] = key;
+    node[QLatin1String("role")] = header ? QStringLiteral("columnheader") : QStringLiteral("cell");
+    QString text = cell->text(QAccessible::Value);
+    if (text.isEmpty())
+        text = cell->text(QAccessible::Name);
+    node[QLatin1String("name")] = text;
+    node[QLatin1String("editable")] = cell->state().editable;
+    node[QLatin1String("focusable")] = cell->state().focusable;
+    return node;
+}
+
+// A table as rows of cells; its first row is the header row where Qt reports
+// no column headers (the results' first row names the columns).
+QJsonArray tableRows(QAccessibleInterface* table)
+{
+    QJsonArray rows;
+    QAccessibleTableInterface* cells = table->tableInterface();
+    if (!cells)
+        return rows;
+    QAccessibleInterface* headerCell = nullptr;
+    for (int i = 0; i < table->childCount() && !headerCell; ++i)
+        if (QAccessibleInterface* child = table->child(i);
+            child && child->role() == QAccessible::ColumnHeader && !child->state().invisible)
+            headerCell = child;
+    for (int r = 0; r < cells->rowCount(); ++r) {
+        QJsonObject row;
+        row[QLatin1String("id")] = idOf(table) + QLatin1Char('r') + QString::number(r);
+        row[QLatin1String("role")] = QStringLiteral("row");
+        QJsonArray rowCells;
+        for (int c = 0; c < cells->columnCount(); ++c)
+            if (QAccessibleInterface* cell = cells->cellAt(r, c))
+                rowCells.append(cellNode(cell,
+                                         row.value(QLatin1String("id")).toString() +
+                                             QLatin1Char('c') + QString::number(c),
+                                         !headerCell && r == 0));
+        row[QLatin1String("children")] = rowCells;
+        rows.append(row);
+    }
+    return rows;
+}
+
+QJsonObject nodeFor(QAccessibleInterface* object, qreal scale)
+{
+    QJsonObject node;
+    node[QLatin1String("id")] = idOf(object);
+    const QString role = domRole(*object);
+    node[QLatin1String("role")] = role;
+    QString name = object->text(QAccessible::Name);
+    if (role == QLatin1String("dialog") && name.isEmpty())
+        name = object->text(QAccessible::Description);
+    node[QLatin1String("name")] = name;
+    const QAccessible::State state = object->state();
+    node[QLatin1String("checked")] = bool(state.checked);
+    node[QLatin1String("focusable")] = bool(state.focusable);
+    const QRect place = object->rect();
+    if (place.isValid())
+        node[QLatin1String("place")] = QJsonArray{place.x() * scale, place.y() * scale,
+                                                  place.width() * scale, place.height() * scale};
+    if (role == QLatin1String("table"))
+        node[QLatin1String("children")] = tableRows(object);
+    else if (role != QLatin1String("text") && role != QLatin1String("button") &&
+             role != QLatin1String("checkbox"))
+        node[QLatin1String("children")] = childrenOf(object, scale);
+    return node;
+}
+
+class Mirror
+{
+public:
+    void schedule()
+    {
+        if (m_scheduled)
+            return;
+        m_scheduled = true;
+        QTimer::singleShot(0, qApp, [this] { update(); });
+    }
+
+    void update()
+    {
+        m_scheduled = false;
+        const qreal scale = cssScale();
+        QJsonArray windows;
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (!window->isVisible())
+                continue;
+            QAccessibleInterface* root = window->accessibleRoot();
+            if (root && root->isValid())
+                windows.append(nodeFor(root, scale));
+        }
+        const QByteArray json = QJsonDocument(windows).toJson(QJsonDocument::Compact);
+        QAccessibleInterface* focus = nullptr;
+        if (QObject* object = QGuiApplication::focusObject())
+            focus = QAccessible::queryAccessibleInterface(object);
+        if (focus && focus->tableInterface())
+            if (QAccessibleInterface* cell = focus->focusChild())
+                focus = cell;
+        pageMirrorUpdate(json.constData(), focus ? double(QAccessible::uniqueId(focus)) : -1);
+    }
+
+    void handle(QAccessibleEvent* event)
+    {
+        QAccessibleInterface* object = event->accessibleInterface();
+        if (event->type() == QAccessible::ObjectShow && object &&
+            object->role() == QAccessible::Notification)
+            pageAnnounce(object->text(QAccessible::Name).toUtf8().constData());
+        schedule();
+    }
+
+private:
+    bool m_scheduled = false;
+};
+
+Mirror& mirror()
+{
+    static Mirror instance;
+    return instance;
+}
+
+void act(const std::string& id, const std::string& action)
+{
+    bool ok = false;
+    const auto objectId = QAccessible::Id(QString::fromStdString(id).toUInt(&ok));
+    QAccessibleInterface* object = ok ? QAccessible::accessibleInterface(objectId) : nullptr;
+    if (!object || !object->isValid())
+        return;
+    if (action == "focus" && object->state().focused)
+        return;
+    // Keys reach only the active window, which a screen reader's focus in the
+    // page does not make active as a click on the canvas does.
+    if (QWindow* window = object->window(); window && !window->isActive())
+        window->requestActivate();
+    // A click presses a button and toggles a check box.
+    const QStringList names = action == "press"
+                                  ? QStringList{QAccessibleActionInterface::pressAction(),
+                                                QAccessibleActionInterface::toggleAction()}
+                                  : QStringList{QAccessibleActionInterface::setFocusAction()};
+    if (QAccessibleActionInterface* actions = object->actionInterface()) {
+        const QStringList offered = actions->actionNames();
+        for (const QString& name : names)
+            if (offered.contains(name)) {
+                actions->doAction(name);
+                return;
+            }
+    }
+    // A table's cell has neither action: it takes the focus as from a click
+    // on it, which makes it the table's current cell.
+    if (object->role() != QAccessible::Cell)
+        return;
+    const QPointF centre = QRectF(object->rect()).center();
+    QWindow* window = QGuiApplication::topLevelAt(centre.toPoint());
+    if (!window)
+        return;
+    const QPointF local = centre - window->geometry().topLeft();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window, local, centre, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+            Qt::LeftButton, type);
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(leverlabPageAccessibility)
+{
+    emscripten::function("leverlabMirrorAction", &act);
+}
+
+void installPageAccessibility()
+{
+    pageMirrorInstall();
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) { mirror().handle(event); });
+    // Qt's generic platform accessibility, which the wasm plugin keeps, is
+    // active only once told so; QAccessible::setActive() alone tells only its
+    // observers.
+    if (QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(true);
+    mirror().schedule();
+}
+
+} // namespace leverlab

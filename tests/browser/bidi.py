@@ -41,6 +41,10 @@ PREFERENCES = {
     'extensions.update.enabled': False,
     'remote.prefs.recommended': True,
     'webgl.force-enabled': True,
+    # The browser's preferred languages (navigator.languages): a pupil's in
+    # Russia, as the Chromium harness's, so that the page and the lab speak
+    # Russian.
+    'intl.accept_languages': 'ru',
 }
 
 

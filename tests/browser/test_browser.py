@@ -626,12 +626,12 @@ class Case:
               'the page offers to start again')
         self.shot(browser, name + '-closed')
         browser.log.clear()
-        self.press(browser, '#again')
+        self.click_element(browser, '#again')
         browser.wait_line('leverlab: first frame', 120)
         browser.settle(0.5)
         self.same_as_desktop(browser, folder, 'title', name)
 
-    def press(self, browser, selector):
+    def click_element(self, browser, selector):
         """A click on the middle of an element of the page."""
         browser.click(*browser.evaluate(
             '(r => [r.left + r.width / 2, r.top + r.height / 2])'
@@ -736,7 +736,7 @@ class Case:
               'the running lab was not reloaded')
         self.shot(browser, 'notice')
         browser.log.clear()
-        self.press(browser, '#update button')
+        self.click_element(browser, '#update button')
         browser.wait_line('leverlab: first frame', 120)
         check(self.build_of(browser) == 'second', 'after "Обновить" the page is the new build')
         caches, files = self.kept(browser, lab)

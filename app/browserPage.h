@@ -12,14 +12,18 @@ class QWidget;
 
 namespace leverlab {
 
-// The boxes in a page. An error reaches the box from the handler's catch;
-// the box's own event loop (which in a browser suspends the stack and
-// resumes it later) is started only after the handler has returned, so that
-// no caught exception is left open across it.
+// The boxes in a page. A box's own event loop (which in a browser suspends
+// the stack and resumes it later) is started only after the handler that asks
+// for it has returned: an error reaches the box from the handler's catch, and
+// no caught exception may be left open across that loop. A message too: a
+// handler can leave an object's deferred deletion pending (the table's cell
+// editor, closed by the click that checks the row), which a loop nested in it
+// may not deliver, and the browser's event dispatcher, seeing a posted event,
+// would then spin in that loop without ever waiting for the page's events.
 class PageMessageBoxes : public MessageBoxes
 {
 public:
-    void showMessage(const QString& text) override { m_boxes.showMessage(text); }
+    void showMessage(const QString& text) override;
     void showError(const QString& text) override;
 
 private:

@@ -119,6 +119,11 @@ private:
 
 } // namespace
 
+void PageMessageBoxes::showMessage(const QString& text)
+{
+    QTimer::singleShot(0, qApp, [this, text] { m_boxes.showMessage(text); });
+}
+
 void PageMessageBoxes::showError(const QString& text)
 {
     QTimer::singleShot(0, qApp, [this, text] { m_boxes.showError(text); });

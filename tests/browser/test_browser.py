@@ -13,7 +13,8 @@ CASE is one of
   touch       taps on a page button, a stock weight and a hole, as the mouse's clicks
   keys        keys.json: Tab, the arrows and the hole keys, typing into the table with its
               filter, as on the desktop
-  messageBox  "Заполните все поля!" closed by Enter and by a click
+  messageBox  "Заполните все поля!" closed by Enter and by a click; shown too for a row checked
+              while one of its cells is still being edited
   calculator  calculator.json: "Калькулятор" opens the lab's own calculator (a browser starts no
               calculator program), reckons by clicks, by taps and by keys, and closes
   errors      letters and a number beyond the doubles typed into the table, then "Проверить":
@@ -349,6 +350,26 @@ class Case:
                   f'"Заполните все поля!" was shown over the lab in {box} and closed by {close}')
         count, where = differing(shots['Enter'], shots['click'])
         check(count == 0, f'closed by a click as by Enter ({count} pixels differ in {where})')
+        # A digit typed into a cell whose editor is still open, then "Проверить": the
+        # editor closes with its text, the box shows, and the lab goes on after it.
+        self.click(browser, folder, 'cell 1 1')
+        browser.type('1')
+        browser.mouse('mouseMoved', *away, button='none')
+        typed = self.shot(browser, 'edited')
+        self.click(browser, folder, 'checkRow1Button')
+        browser.pump(timeout=1)
+        browser.mouse('mouseMoved', *away, button='none')
+        count, where = differing(self.shot(browser, 'box-edited').crop(box),
+                                 shots['open'].crop(box))
+        check(count == 0 and differing(shots['open'].crop(box), typed.crop(box))[0] > 1000,
+              f'"Заполните все поля!" was shown for the edited row as before ({count} pixels '
+              f'differ in {where})')
+        browser.key('Enter')
+        self.click(browser, folder, 'procedurePageButton')
+        browser.mouse('mouseMoved', *away, button='none')
+        self.same_as_desktop(browser, folder, 'procedure', 'after-edited')
+        check(not browser.errors and browser.line('Aborted') is None,
+              f'the page goes on after the box {browser.errors}')
 
     def errors(self, browser):
         """Letters are filtered out; a number beyond the doubles is an error, shown in the box."""

@@ -33,13 +33,8 @@ readonly STOCK_TOP=400
 # the system has none), with the environment variables given, and sets
 # LESSON_WINDOW to its window.
 start_lesson() {
-    local russian=(LANG=ru_RU.UTF-8 LC_ALL=)
-    if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\?8'; then
-        localedef -i ru_RU -f UTF-8 "$XORG_DIR/ru_RU.UTF-8" 2>/dev/null \
-            || xorg_skip "no Russian regional settings can be built here (locales)"
-        russian+=(LOCPATH="$XORG_DIR")
-    fi
-    start_program "$1" "${russian[@]}" "${@:2}"
+    russian_settings
+    start_program "$1" "${RUSSIAN_SETTINGS[@]}" "${@:2}"
     LESSON_WINDOW=$(program_window) || fail "no window of the program appeared"
 }
 

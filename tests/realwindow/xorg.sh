@@ -24,6 +24,18 @@ wait_until() {
     done
 }
 
+# russian_settings: sets RUSSIAN_SETTINGS to the environment of a pupil in
+# Russia (the Russian regional settings, built for this run where the system
+# has none), for a program that follows the system's language.
+russian_settings() {
+    RUSSIAN_SETTINGS=(LANG=ru_RU.UTF-8 LC_ALL=)
+    if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\?8'; then
+        [[ -d $XORG_DIR/ru_RU.UTF-8 ]] || localedef -i ru_RU -f UTF-8 "$XORG_DIR/ru_RU.UTF-8" 2>/dev/null \
+            || xorg_skip "no Russian regional settings can be built here (locales)"
+        RUSSIAN_SETTINGS+=(LOCPATH="$XORG_DIR")
+    fi
+}
+
 # xorg_start CONFIG: starts Xorg with the dummy driver from CONFIG on a free
 # display, exports DISPLAY, and stops the server when the script exits, with
 # the program and every helper process started for it (HELPER_PIDS).

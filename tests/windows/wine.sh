@@ -98,8 +98,10 @@ wine_windows_path() {
 }
 
 # start_program EXE [NAME=VALUE...]: starts the Windows program EXE as from the
-# desktop, through Wine's "start /wait" (which ends when the program ends, with
-# its status), with the environment variables given, the options of "start"
+# desktop of a pupil in Russia (Wine takes its regional settings and languages
+# from the Russian ones: russian_settings), through Wine's "start /wait" (which
+# ends when the program ends, with its status), with the environment variables
+# given, the options of "start"
 # in START_OPTIONS (/max, /min) and its DLLs found in the folders of
 # WINE_DLL_PATH (Windows paths separated by "|"), where none are beside it; sets
 # PROGRAM_PID and PROGRAM_STDERR. Replaces the start of a Linux program in
@@ -108,7 +110,8 @@ start_program() {
     local exe=$1
     PROGRAM_STDERR=$XORG_DIR/stderr
     local dll_path=${WINE_DLL_PATH:-}
-    env -u QT_QPA_PLATFORM WINEPATH="${dll_path//|/;}" "${@:2}" \
+    russian_settings
+    env -u QT_QPA_PLATFORM WINEPATH="${dll_path//|/;}" "${RUSSIAN_SETTINGS[@]}" "${@:2}" \
         "$WINE" start /wait ${START_OPTIONS:-} /unix "$exe" >"$XORG_DIR/stdout" 2>"$PROGRAM_STDERR" &
     PROGRAM_PID=$!
 }

@@ -47,7 +47,7 @@ EM_JS(void, pageClosed, (), {
 });
 // clang-format on
 
-// The page's own messages (app/web/index.html.in), shown by its script before
+// The page's own messages (app/web/index.html.in, offline.js), shown by its script before
 // and after the program runs; listed here for the translations, whose texts
 // of this context the build writes into the page (cmake/pageTexts.cmake).
 [[maybe_unused]] constexpr const char* kPageTexts[] = {
@@ -68,6 +68,11 @@ EM_JS(void, pageClosed, (), {
                               "окно. Включите WebGL или откройте её в другом браузере."),
     QT_TRANSLATE_NOOP("Page", "Не удалось загрузить лабораторную работу (%1). Проверьте "
                               "соединение с сервером и обновите страницу."),
+    QT_TRANSLATE_NOOP("Page", "Поверните устройство горизонтально: на узком экране лабораторная "
+                              "работа помещается только так."),
+    // The notice of a new version (app/web/offline.js).
+    QT_TRANSLATE_NOOP("Page", "Готова новая версия лабораторной работы."),
+    QT_TRANSLATE_NOOP("Page", "Обновить"),
 };
 
 // One line for the page's script (and the browser tests) on the console.

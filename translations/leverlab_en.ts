@@ -438,6 +438,18 @@ Procedure:<byte value="xd"/>
         <source>Не удалось загрузить лабораторную работу (%1). Проверьте соединение с сервером и обновите страницу.</source>
         <translation>The lab could not be loaded (%1). Check the connection to the server and reload the page.</translation>
     </message>
+    <message>
+        <source>Поверните устройство горизонтально: на узком экране лабораторная работа помещается только так.</source>
+        <translation>Turn the device sideways: on a narrow screen the lab only fits that way.</translation>
+    </message>
+    <message>
+        <source>Готова новая версия лабораторной работы.</source>
+        <translation>A new version of the lab is ready.</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Update</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>

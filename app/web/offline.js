@@ -7,9 +7,12 @@
 // from a file, a browser without service workers, storage refused) the lab
 // runs from the network as before and nothing is said.
 (function () {
+  // In the page's language (index.html's leverlabTr, from the lab's Linguist
+  // files), Russian where the page has none.
+  const tr = window.leverlabTr || function (text) { return text; };
   const kTexts = {
-    ready: "Готова новая версия лабораторной работы.",
-    load: "Обновить",
+    ready: tr("Готова новая версия лабораторной работы."),
+    load: tr("Обновить"),
   };
   const kCheckEvery = 30 * 60 * 1000;  // a check for a newer build while the lab runs [ms]
 

@@ -627,6 +627,11 @@ class Case:
         left, top, w, h = self.lab_rect(browser)
         check(abs(w - 390 * WIDTH / HEIGHT) < 0.5 and h > 389,
               f'turned, the lab fills the height: {w:.1f} x {h:.1f}')
+        # The request is in the page's language, as its other messages.
+        self.start(browser, 390, 844, 3, path='index.html?lang=en')
+        said = browser.evaluate(turn)
+        check(said is not None and said.startswith('Turn the device sideways'),
+              f'upright in English the page asks for the phone to be turned: "{said}"')
 
     def click(self, browser, folder, control):
         browser.click(*self.to_page(browser, self.centre(folder, control)))

@@ -12,7 +12,11 @@
 #                  Wine turns into the window's close message;
 #   calculator     "Калькулятор" pressed twice starts the system folder's
 #                  calc.exe twice, by its full path: not the calc.exe planted
-#                  in the program's current folder.
+#                  in the program's current folder;
+#   second-start   a lab started minimised in English (its caption so too),
+#                  then a second start in Russian: the second ends at once
+#                  with status 0 and the running lab's window is restored,
+#                  found whatever language its caption is in.
 # In every case the display is 1600x900 while the program runs; the window is
 # then closed from outside, and the program ends normally and sets the
 # display back to 1920x1080.
@@ -26,13 +30,20 @@ program=$1
 case=$2
 wine_require
 
-readonly MAIN_TITLE='^ Проверка правила равновесия рычага'
+MAIN_TITLE='^ Проверка правила равновесия рычага'
 xorg_start "$realwindow/xorg-dummy.conf"
 [[ $(screen_size) == 1920x1080 ]] || fail "the server did not start at 1920x1080 but $(screen_size)"
 wine_prefix_for_test
+FIRST_START=()
 case $case in
     maximized) START_OPTIONS=/max ;;
     minimized) START_OPTIONS=/min ;;
+    second-start)
+        START_OPTIONS=/min
+        # Wine's languages of a system without Russian settings: English.
+        FIRST_START=(LANG=C.UTF-8)
+        MAIN_TITLE='^ Checking the rule of equilibrium of a lever'
+        ;;
     close-request | calculator) START_OPTIONS= ;;
     *) fail "no such case: $case" ;;
 esac
@@ -43,7 +54,7 @@ esac
 mkdir "$XORG_DIR/current"
 cp "$WINEPREFIX/drive_c/windows/system32/calc.exe" "$XORG_DIR/current/calc.exe"
 cd "$XORG_DIR/current"
-start_program "$program"
+start_program "$program" "${FIRST_START[@]}"
 
 # mapped_window: the program's X window, mapped or not.
 mapped_window() {
@@ -103,6 +114,21 @@ case $case in
         ;;
     close-request)
         window=$(program_window) || fail "no window of the program appeared"
+        running_at_1600x900
+        ;;
+    second-start)
+        wait_until 30 eval '[[ -n $(mapped_window) ]]' || fail "no window of the program appeared"
+        window=$(mapped_window)
+        running_at_1600x900
+        wait_until 20 windows_window_is "$MAIN_TITLE" '* * * * * * minimized' \
+            || fail "Windows sees the window as '${WINDOWS_WINDOW:-none}', not minimised"
+        russian_settings
+        second=0
+        env -u QT_QPA_PLATFORM WINEPATH="${WINE_DLL_PATH//|/;}" "${RUSSIAN_SETTINGS[@]}" \
+            timeout 60 "$WINE" "$program" >/dev/null 2>&1 || second=$?
+        (( second == 0 )) || fail "the second start ended with status $second, not 0"
+        wait_until 20 windows_window_is "$MAIN_TITLE" '50 50 1500 800 * * normal' \
+            || fail "after the second start the running lab's window is '${WINDOWS_WINDOW:-none}', not restored at 50 50 1500 800"
         running_at_1600x900
         ;;
     calculator)

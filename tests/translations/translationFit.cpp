@@ -59,8 +59,8 @@ public:
         QList<Misfit> found = besides;
         for (const LayoutTable& table : {windowLayout(), titlePageLayout(), procedurePageLayout(),
                                          experimentPageLayout(), resultsGroupLayout()}) {
-            for (const ControlSpec& spec : table)
-                check(spec, found);
+            for (const ControlSpec& entry : table)
+                check(entry, found);
         }
         if (name == QLatin1String("title")) {
             checkChooser(found);
@@ -127,10 +127,10 @@ private:
     // (one line) has the room its line has: up to the next control to its
     // right that its line would run into, else to its parent's edge; a
     // control it lies on (the scene's picture) is its background.
-    QRect placeOf(const QWidget* w, const ControlSpec& spec) const
+    QRect placeOf(const QWidget* w, const ControlSpec& entry) const
     {
-        QRect own(spec.left, spec.top, spec.width, spec.height);
-        if (spec.kind == ControlKind::Label && spec.autoSize) {
+        QRect own(entry.left, entry.top, entry.width, entry.height);
+        if (entry.kind == ControlKind::Label && entry.autoSize) {
             int right = w->parentWidget()->width();
             for (const QObject* o : w->parentWidget()->children()) {
                 const auto* s = qobject_cast<const QWidget*>(o);
@@ -145,26 +145,26 @@ private:
         return {w->parentWidget()->mapTo(&m_form, own.topLeft()), own.size()};
     }
 
-    void check(const ControlSpec& spec, QList<Misfit>& found) const
+    void check(const ControlSpec& entry, QList<Misfit>& found) const
     {
-        if (!spec.text)
+        if (!entry.text)
             return;
-        const QString name = QString::fromLatin1(spec.name);
+        const QString name = QString::fromLatin1(entry.name);
         const QWidget* w = m_form.findChild<QWidget*>(name);
         if (!w || !w->isVisibleTo(&m_form))
             return;
-        const QRect place = placeOf(w, spec);
+        const QRect place = placeOf(w, entry);
         if (const auto* label = qobject_cast<const TextLabel*>(w)) {
             fits(name, label->text(), label->font(), place, found, label->wordWrap());
         } else if (const auto* box = qobject_cast<const QCheckBox*>(w)) {
             // The mark and the caption side by side, in the width.
-            if (box->sizeHint().width() > spec.width)
+            if (box->sizeHint().width() > entry.width)
                 found.append({name, box->text(), box->sizeHint(), place});
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
             // One line in the width within the frame; the style keeps its height.
             const int needs = QFontMetrics(button->font()).horizontalAdvance(button->text());
-            if (needs > spec.width - 2 * kButtonPadding)
-                found.append({name, button->text(), QSize(needs, spec.height), place});
+            if (needs > entry.width - 2 * kButtonPadding)
+                found.append({name, button->text(), QSize(needs, entry.height), place});
         }
     }
 

@@ -28,10 +28,12 @@ export WINEPATH
 readonly NAME=$(basename "$exe")
 PROGRAM_STDERR=$XORG_DIR/stderr
 
-# start_lab: the program started as from the desktop; PROGRAM_PID is the
-# Linux process that runs it (the one its X windows name as theirs).
+# start_lab: the program started as from the desktop of a pupil in Russia
+# (russian_settings); PROGRAM_PID is the Linux process that runs it (the one
+# its X windows name as theirs).
 start_lab() {
-    "$WINE" "$exe" >"$XORG_DIR/stdout" 2>>"$PROGRAM_STDERR" &
+    russian_settings
+    env "${RUSSIAN_SETTINGS[@]}" "$WINE" "$exe" >"$XORG_DIR/stdout" 2>>"$PROGRAM_STDERR" &
     PROGRAM_PID=$!
 }
 

@@ -122,6 +122,32 @@ private:
     QWidget& m_page;
 };
 
+// Qt's browser platform keeps each window's last picture and composes the
+// page from those pictures in every frame, so a window that is shown already
+// never needs drawing anew for being shown again. Yet it tells a window it
+// has been shown again on every press (the pressed window is raised), and
+// the widgets then drew the whole lab and sent all of it to the graphics
+// card, twice, on every click. The window takes that notice as drawn:
+// widgets still draw what they change, and a change of size or scale still
+// draws everything.
+class KeepDrawnPicture : public QObject
+{
+public:
+    explicit KeepDrawnPicture(QWindow& window) : QObject(&window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Qt sends a window that is exposed already a paint event for each
+        // new notice; accepted, no drawing follows.
+        return event->type() == QEvent::Paint && watched == parent() &&
+               static_cast<QWindow*>(watched)->isExposed();
+    }
+};
+
 } // namespace
 
 void PageMessageBoxes::showMessage(const QString& text)
@@ -205,6 +231,7 @@ void showInPage(QWidget& window)
     tellPage(QStringLiteral("caption %1").arg(window.windowTitle()));
     window.show();
     page->show();
+    new KeepDrawnPicture(*page->windowHandle());
     // The lab's window centres itself at its first show, which comes with
     // the page's; in the page it stays at the top left.
     window.move(0, 0);

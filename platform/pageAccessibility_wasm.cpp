@@ -12,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 #include <emscripten.h>
@@ -96,30 +95,37 @@ EM_JS(void, pageMirrorUpdate, (const char* json, double focusId), {
             element = document.createElement(tag);
             page.elements.set(key, element);
         }
-        element.dataset.object = node.id;
+        // Only what changed is written: a write of the same value still
+        // makes the browser restyle and lay out the element.
+        const set = function(name, value) {
+            if (value === null) {
+                if (element.hasAttribute(name))
+                    element.removeAttribute(name);
+            } else if (element.getAttribute(name) !== value) {
+                element.setAttribute(name, value);
+            }
+        };
+        set("data-object", String(node.id));
         seen.add(key);
         const roles = { checkbox: "checkbox", dialog: "dialog", img: "img", group: "group",
                         grid: "grid", gridcell: "gridcell", text: null };
         if (node.role in roles && roles[node.role])
-            element.setAttribute("role", roles[node.role]);
+            set("role", roles[node.role]);
         if (node.role === "button")
-            element.type = "button";
+            set("type", "button");
         const labelled = node.role !== "text" && node.role !== "cell" &&
             node.role !== "columnheader";
-        if (labelled && node.name)
-            element.setAttribute("aria-label", node.name);
-        else
-            element.removeAttribute("aria-label");
+        set("aria-label", labelled && node.name ? node.name : null);
         if (node.role === "checkbox")
-            element.setAttribute("aria-checked", node.checked ? "true" : "false");
-        if (node.role === "cell" && node.editable)
-            element.setAttribute("aria-readonly", "false");
+            set("aria-checked", node.checked ? "true" : "false");
+        if (node.role === "cell")
+            set("aria-readonly", node.editable ? "false" : null);
         if (node.focusable)
-            element.tabIndex = -1;
+            set("tabindex", "-1");
         if (node.place) {
             const [x, y, w, h] = node.place;
-            element.style.cssText = "position: absolute; left: " + x + "px; top: " + y +
-                "px; width: " + w + "px; height: " + h + "px; margin: 0; padding: 0;";
+            set("style", "position: absolute; left: " + x + "px; top: " + y + "px; width: " +
+                w + "px; height: " + h + "px; margin: 0; padding: 0;");
         }
         const children = (node.children || []).map(make);
         if (node.role === "text" || node.role === "cell" || node.role === "columnheader") {
@@ -168,6 +174,15 @@ EM_JS(void, pageMirrorUpdate, (const char* json, double focusId), {
         }
     }
     page.state.updating = false;
+});
+
+// The mirror is brought in step once the browser has drawn its next frame:
+// the lab's new picture never waits for it, and a screen reader hears of a
+// change a frame later, which no one notices.
+EM_JS(void, pageMirrorAfterFrame, (), {
+    requestAnimationFrame(function() {
+        setTimeout(function() { Module.leverlabMirrorDue(); }, 0);
+    });
 });
 
 EM_JS(void, pageAnnounce, (const char* text), {
@@ -221,9 +236,12 @@ QString idOf(QAccessibleInterface* object)
     return QString::number(QAccessible::uniqueId(object));
 }
 
-QJsonObject nodeFor(QAccessibleInterface* object, qreal scale);
+QJsonObject nodeFor(QAccessibleInterface* object, qreal scale, QPoint parentOrigin);
 
-QJsonArray childrenOf(QAccessibleInterface* object, qreal scale)
+// An element's place is counted from its parent element's (each is placed
+// absolutely within the one that holds it); the top elements' from the
+// screen's corner, which is the canvas's.
+QJsonArray childrenOf(QAccessibleInterface* object, qreal scale, QPoint origin)
 {
     QJsonArray children;
     for (int i = 0; i < object->childCount(); ++i) {
@@ -232,7 +250,7 @@ QJsonArray childrenOf(QAccessibleInterface* object, qreal scale)
             child->role() == QAccessible::Notification)
             continue;
         // A container left with nothing shown in it (a closed page) is no stop.
-        const QJsonObject node = nodeFor(child, scale);
+        const QJsonObject node = nodeFor(child, scale, origin);
         const QString role = node.value(QLatin1String("role")).toString();
         if ((role.isEmpty() || role == QLatin1String("group")) &&
             node.value(QLatin1String("children")).toArray().isEmpty())
@@ -287,7 +305,7 @@ QJsonArray tableRows(QAccessibleInterface* table)
     return rows;
 }
 
-QJsonObject nodeFor(QAccessibleInterface* object, qreal scale)
+QJsonObject nodeFor(QAccessibleInterface* object, qreal scale, QPoint parentOrigin)
 {
     QJsonObject node;
     node[QLatin1String("id")] = idOf(object);
@@ -301,14 +319,18 @@ QJsonObject nodeFor(QAccessibleInterface* object, qreal scale)
     node[QLatin1String("checked")] = bool(state.checked);
     node[QLatin1String("focusable")] = bool(state.focusable);
     const QRect place = object->rect();
-    if (place.isValid())
-        node[QLatin1String("place")] = QJsonArray{place.x() * scale, place.y() * scale,
+    QPoint origin = parentOrigin;
+    if (place.isValid()) {
+        const QPoint at = place.topLeft() - parentOrigin;
+        node[QLatin1String("place")] = QJsonArray{at.x() * scale, at.y() * scale,
                                                   place.width() * scale, place.height() * scale};
+        origin = place.topLeft();
+    }
     if (role == QLatin1String("table"))
         node[QLatin1String("children")] = tableRows(object);
     else if (role != QLatin1String("text") && role != QLatin1String("button") &&
              role != QLatin1String("checkbox"))
-        node[QLatin1String("children")] = childrenOf(object, scale);
+        node[QLatin1String("children")] = childrenOf(object, scale, origin);
     return node;
 }
 
@@ -320,20 +342,22 @@ public:
         if (m_scheduled)
             return;
         m_scheduled = true;
-        QTimer::singleShot(0, qApp, [this] { update(); });
+        pageMirrorAfterFrame();
     }
 
     void update()
     {
         m_scheduled = false;
         const qreal scale = cssScale();
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QPoint screenOrigin = screen ? screen->geometry().topLeft() : QPoint();
         QJsonArray windows;
         for (QWindow* window : QGuiApplication::topLevelWindows()) {
             if (!window->isVisible())
                 continue;
             QAccessibleInterface* root = window->accessibleRoot();
             if (root && root->isValid())
-                windows.append(nodeFor(root, scale));
+                windows.append(nodeFor(root, scale, screenOrigin));
         }
         const QByteArray json = QJsonDocument(windows).toJson(QJsonDocument::Compact);
         QAccessibleInterface* focus = nullptr;
@@ -410,6 +434,8 @@ void act(const std::string& id, const std::string& action)
 EMSCRIPTEN_BINDINGS(leverlabPageAccessibility)
 {
     emscripten::function("leverlabMirrorAction", &act);
+    emscripten::function(
+        "leverlabMirrorDue", +[] { mirror().update(); });
 }
 
 void installPageAccessibility()

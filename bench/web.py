@@ -1,11 +1,10 @@
 #!/usr/bin/python3
 """The browser build against Qt's WebAssembly example, side by side in one run:
 
-    LEVERLAB_CONTROLS=controls.json [LEVERLAB_MBITS=20] bench/web.py WEB_DIR EXAMPLE_DIR [RUNS]
+    [LEVERLAB_MBITS=20] bench/web.py WEB_DIR EXAMPLE_DIR [RUNS]
 
 WEB_DIR is build/wasm/web, EXAMPLE_DIR the example program built with the same Qt
-(hello.html, hello.js, hello.wasm, qtloader.js); controls.json is what tests/browser's
-desktopReplay writes (the controls' places). Each folder is served by tools/webServer.py as a real
+(hello.html, hello.js, hello.wasm, qtloader.js). Each folder is served by tools/webServer.py as a real
 server serves it (the lab's .br copies, the example gzipped as it is sent; Chromium on 127.0.0.1
 accepts brotli), at a 1500 x 800 viewport; LEVERLAB_MBITS limits the page's download to that many
 Mbit/s (a pupil's share of a school's line; unlimited without it).
@@ -16,8 +15,11 @@ animation frame after the first paint, as each program logs it); the bytes of a 
 (Network.loadingFinished's encodedDataLength of the page's requests), the bytes the server sent
 after the lab's first frame (the worker's install: revalidations and what the page did not
 load) and on a second visit (the server's count of the bodies it sent); and for the lab one hang
-of a weight (a click on a stock weight, one on a hole) up to the next animation frame, measured
-in the page (from the mouse release to the end of the animation frame after Qt's repaint).
+of a weight (a click on a stock weight, one on a hole; the controls found where the page's
+mirror of the lab's accessible objects has them), measured in the page from the mouse release
+to the end of the first animation frame's work (where Qt draws the new picture) and to the
+start of the next frame (the picture on the screen), beside the same for a click on the example
+that changes nothing: the browser's own share of any click.
 """
 import json
 import os
@@ -48,8 +50,9 @@ def visit(server, page, prefix, profile=None):
                           if e['method'] == 'Network.loadingFinished')
         first = float(line.split()[4])
         hang = None
-        if prefix == 'leverlab' and profile is None:
-            hang = statistics.median(hang_time(browser))
+        if profile is None:
+            times = list(hang_time(browser) if prefix == 'leverlab' else idle_click(browser))
+            hang = tuple(statistics.median(t[i] for t in times) for i in (0, 1))
         if prefix == 'leverlab':
             # The worker active, its cache filled.
             browser.evaluate('navigator.serviceWorker.ready.then(r => r.active.state === "activated"'
@@ -69,27 +72,61 @@ def second_visit(server):
         shutil.rmtree(profile, ignore_errors=True)
 
 
-def hang_time(browser):
-    """From the mouse release on the hole to the end of the animation frame that shows the
-    weight hanging (the frame after Qt's repaint), measured in the page [ms]."""
-    controls = json.load(open(os.environ['LEVERLAB_CONTROLS']))
-    browser.click(*controls['experimentPageButton'])
-    browser.settle(0.5)
-    browser.evaluate("""window.leverlabHangs = [];
-        window.addEventListener('pointerup', () => {
-            const start = performance.now();
-            requestAnimationFrame(() => requestAnimationFrame(
-                () => window.leverlabHangs.push(performance.now() - start)));
-        }, true); 0""")
+def mirrored(browser, label):
+    """The centre of the page's mirrored element of that name (the lab's control's place)."""
+    found = browser.evaluate(
+        '(() => { const e = Array.from(document.querySelectorAll("#labMirror [aria-label]"))'
+        f'.find(e => e.getAttribute("aria-label") === {json.dumps(label)});'
+        ' if (!e) return null; const r = e.getBoundingClientRect();'
+        ' return [r.left + r.width / 2, r.top + r.height / 2]; })()')
+    if found is None:
+        raise SystemExit(f'bench/web.py: no control "{label}" in the page')
+    return found
+
+
+# Times a mouse release (in the page, from the release): to the end of the work of the first
+# animation frame after it, and to the start of the frame after that one.
+TIME_RELEASES = """window.leverlabHangs = [];
+    window.addEventListener('pointerup', () => {
+        const start = performance.now();
+        const hang = [];
+        window.leverlabHangs.push(hang);
+        requestAnimationFrame(() => {
+            setTimeout(() => { hang[0] = performance.now() - start; });
+            requestAnimationFrame(() => { hang[1] = performance.now() - start; });
+        });
+    }, true); 0"""
+
+
+def idle_click(browser):
+    """The same times for a click that changes nothing (the example's window): the browser's own
+    share, which every click pays."""
+    browser.evaluate(TIME_RELEASES)
     for _ in range(5):
-        browser.click(*controls['stockWeight2'])
+        browser.evaluate('window.leverlabHangs.length = 0')
+        browser.click(750, 400)
+        browser.settle(0.2)
+        yield browser.evaluate('window.leverlabHangs[0]')
+
+
+def hang_time(browser):
+    """From the mouse release on the hole to the end of the first animation frame after it, in
+    which Qt hands its new picture to the browser, and to the start of the frame after that one,
+    when the picture is on the screen; measured in the page [ms]. The controls' places are their mirrored elements' (where the lab has them at that moment: a hole moves
+    with the lever); each hang is checked by the hole's new name."""
+    browser.click(*mirrored(browser, 'Эксперимент'))
+    browser.settle(0.5)
+    browser.evaluate(TIME_RELEASES)
+    for _ in range(5):
+        browser.click(*mirrored(browser, 'Гиря 2 Н'))
         browser.settle(0.2)
         browser.evaluate('window.leverlabHangs.length = 0')
-        browser.click(*controls['holeTargetL3'])
+        browser.click(*mirrored(browser, 'Отверстие L3, пусто'))
         browser.settle(0.2)
         hang = browser.evaluate('window.leverlabHangs[0]')
-        browser.click(*controls['hangingWeightL3'])
+        browser.click(*mirrored(browser, 'Гиря 2 Н в отверстии L3'))
         browser.settle(0.2)
+        mirrored(browser, 'Отверстие L3, пусто')
         yield hang
 
 
@@ -117,7 +154,10 @@ def main():
           f'{med(firsts, 0):.0f} ms, ratio {med(seconds, 0) / med(firsts, 0):.2f}  '
           f'(second {[round(r[0]) for r in seconds]}, first {[round(r[0]) for r in firsts]}); '
           f'bytes the server sent {med(seconds, 4):.0f} ({[r[4] for r in seconds]})')
-    print(f'one hang and the next frame: {med(lab, 2):.1f} ms (median of 5 in each of {runs} runs)')
+    hang = lambda rows, i: statistics.median(r[2][i] for r in rows)
+    print(f'one hang, from the release: its frame done {hang(lab, 0):.1f} ms, the next frame '
+          f'{hang(lab, 1):.1f} ms; a click on the example that changes nothing {hang(hello, 0):.1f} '
+          f'and {hang(hello, 1):.1f} ms (medians of 5 in each of {runs} runs)')
 
 
 if __name__ == '__main__':

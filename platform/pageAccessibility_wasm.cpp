@@ -107,8 +107,8 @@ EM_JS(void, pageMirrorUpdate, (const char* json, double focusId), {
         };
         set("data-object", String(node.id));
         seen.add(key);
-        const roles = { checkbox: "checkbox", dialog: "dialog", img: "img", group: "group",
-                        grid: "grid", gridcell: "gridcell", text: null };
+        const roles = { checkbox: "checkbox", combobox: "combobox", dialog: "dialog", img: "img",
+                        group: "group", grid: "grid", gridcell: "gridcell", text: null };
         if (node.role in roles && roles[node.role])
             set("role", roles[node.role]);
         if (node.role === "button")
@@ -200,8 +200,15 @@ QString domRole(QAccessibleInterface& object)
         return QStringLiteral("button");
     case QAccessible::CheckBox:
         return QStringLiteral("checkbox");
+    // The lever's status, which the live region announces after a key, is
+    // read as a text, not as a second live region.
     case QAccessible::StaticText:
+    case QAccessible::StatusBar:
         return QStringLiteral("text");
+    // The language chooser, named by the language it shows, without the
+    // items of its closed list.
+    case QAccessible::ComboBox:
+        return QStringLiteral("combobox");
     case QAccessible::Table:
         return QStringLiteral("table");
     case QAccessible::Cell:
@@ -329,7 +336,7 @@ QJsonObject nodeFor(QAccessibleInterface* object, qreal scale, QPoint parentOrig
     if (role == QLatin1String("table"))
         node[QLatin1String("children")] = tableRows(object);
     else if (role != QLatin1String("text") && role != QLatin1String("button") &&
-             role != QLatin1String("checkbox"))
+             role != QLatin1String("checkbox") && role != QLatin1String("combobox"))
         node[QLatin1String("children")] = childrenOf(object, scale, origin);
     return node;
 }

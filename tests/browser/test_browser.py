@@ -2,7 +2,7 @@
 """The lab's web folder in headless Chromium (devtools.py), one case per run:
 
     test_browser.py --web DIR --replay desktopReplay --lesson lesson.json --rows checkRows.json
-                    --out DIR CASE
+                    --out DIR [--audit atspiAudit.json] CASE
 
 CASE is one of
   lesson      the whole lesson by mouse at 1500 x 800 (lesson.json, then every row of the
@@ -30,8 +30,9 @@ CASE is one of
               input lies over the tapped cell
   band        a click on the band around the lab, and a message box, leave the keys with the
               lab: the next key typed lands in the cell
-  mirror      the page's accessibility tree (Accessibility.getFullAXTree): the controls of the
-              open page with their names and roles, none of a closed page, the canvas hidden;
+  mirror      the page's accessibility tree (Accessibility.getFullAXTree) on each page against
+              the desktop's AT-SPI audit (--audit, atspiAudit.sh): every control it lists for
+              the page with its name and a matching role, none of a closed page, the canvas hidden;
               the lesson driven through the mirrored elements alone (focused and clicked, keys
               typed on a focused cell), the table's cells, the hole renamed, the check box's
               state and the verdict read from the live region
@@ -512,9 +513,16 @@ class Case:
                  {p['name']: p['value'].get('value') for p in n.get('properties', [])})
                 for n in nodes if not n.get('ignored')]
 
+    @staticmethod
+    def named(text, name):
+        """Whether a node's text is the name, the spaces aside, which the browser folds (a
+        hole's may go on with the lever's status after a key)."""
+        text, name = ' '.join(text.split()), ' '.join(name.split())
+        return text == name or text.startswith(name + '. ')
+
     def has(self, tree, role, name):
-        """Whether the tree holds that role and name (a hole's may go on with the status)."""
-        return any(r == role and (n == name or n.startswith(name + '. ')) for r, n, _ in tree)
+        """Whether the tree holds that role and name."""
+        return any(r == role and self.named(n, name) for r, n, _ in tree)
 
     def press(self, browser, name, nth=0, how='click'):
         """Focuses and clicks (or only focuses) the mirrored element of that name (a hole's
@@ -528,34 +536,54 @@ class Case:
         check(found, f'the mirror has "{name}"')
         browser.settle()
 
-    # The controls of each page, as the desktop's screen readers list them: (role, name).
-    PAGE_BUTTONS = [('button', n) for n in ('Заставка', 'Ход работы', 'Эксперимент',
-                                              'Калькулятор', 'Закрыть')]
-    EXPERIMENT = ([('button', f'Гиря {n} Н') for n in range(1, 5)]
-                  + [('button', f'Отверстие {h}, пусто')
-                     for h in ('L4', 'L3', 'L2', 'L1', 'P1', 'P2', 'P3', 'P4')]
-                  + [('checkbox', 'Показать плечи рычага'), ('button', 'Проверить'),
-                     ('button', 'Сброс'), ('table', 'Таблица результатов')]
-                  + [('columnheader', n) for n in ('N опыта', 'F1, H', 'L1, м', 'F2, H', 'L2, м',
-                                                   'M1, Н*м', 'M2, Н*м')])
+    # The desktop's AT-SPI roles and the roles Chromium gives the mirror's elements: the
+    # results' header row is a row of cells on the desktop and of column headers in the
+    # page; the status is a text in the page, as the live region tells its changes.
+    AX_ROLES = {'push button': {'button'}, 'check box': {'checkbox'}, 'combo box': {'combobox'},
+                'table': {'table'}, 'table cell': {'cell', 'columnheader'},
+                'label': {'StaticText'}, 'status bar': {'StaticText'}, 'image': {'image'},
+                'filler': {'group'}, 'panel': {'group'}}
+
+    def audit(self):
+        """The desktop's AT-SPI audit (tests/realwindow/atspiAudit.sh): for each page the
+        [role, name] a screen reader meets there."""
+        path = self.args.audit
+        check(path and os.path.exists(path),
+              f'the desktop\'s AT-SPI audit {path} is there (written by realwindow.atspi.audit, '
+              'which needs root for its X server)')
+        with open(path, encoding='utf-8') as f:
+            pages = json.load(f)
+        unknown = {r for listed in pages.values() for r, _ in listed} - self.AX_ROLES.keys()
+        check(not unknown, f'a browser role for every role of the audit (none for {unknown})')
+        return pages
+
+    def lists_page(self, tree, pages, page):
+        """The page's tree holds every control of the desktop's audit of that page, as many
+        times, with a matching role and the same name; none of another page's that this page
+        lacks."""
+        def count(role, name):
+            return sum(1 for r, n, _ in tree if r in self.AX_ROLES[role] and self.named(n, name))
+
+        listed = pages[page]
+        wanted = {(r, n): listed.count([r, n]) for r, n in listed}
+        missing = [(r, n, k, count(r, n)) for (r, n), k in wanted.items() if count(r, n) < k]
+        check(not missing, f'the {page} page lists the desktop\'s {len(listed)} controls (missing, '
+              f'as role, name, on the desktop, in the page: {missing})')
+        others = {(r, n) for p, other in pages.items() if p != page for r, n in other
+                  if not any(r == o and self.named(n, m) for o, m in listed)}
+        shown = [c for c in others if count(*c)]
+        check(not shown, f'no control of another page on the {page} page ({shown})')
 
     def mirror(self, browser):
+        pages = self.audit()
         self.start(browser)
         browser.call('Accessibility.enable')
-        tree = self.ax_tree(browser)
         check(browser.evaluate('document.getElementById("labCanvas").getAttribute("aria-hidden")')
               == 'true', 'the canvas is hidden from the accessibility tree')
-        missing = [c for c in self.PAGE_BUTTONS if not self.has(tree, *c)]
-        check(not missing, f'the title page lists the page buttons (missing {missing})')
-        shown = [c for c in self.EXPERIMENT if self.has(tree, *c)]
-        check(not shown, f'no control of the closed experiment page ({shown})')
-
-        self.press(browser, 'Эксперимент')
-        tree = self.ax_tree(browser)
-        missing = [c for c in self.PAGE_BUTTONS + self.EXPERIMENT if not self.has(tree, *c)]
-        check(not missing, f'the experiment page lists its controls (missing {missing})')
-        check(not self.has(tree, 'StaticText', 'Лабораторная работа'),
-              'no text of the closed title page')
+        self.lists_page(self.ax_tree(browser), pages, 'title')
+        for page, button in (('procedure', 'Ход работы'), ('experiment', 'Эксперимент')):
+            self.press(browser, button)
+            self.lists_page(self.ax_tree(browser), pages, page)
 
         # A message box as a dialog with its text and button, which has the focus; closed by
         # Enter, a screen reader's focus on a hole gives it the keys again.
@@ -890,6 +918,7 @@ def main():
     parser = argparse.ArgumentParser()
     for option in ('web', 'replay', 'lesson', 'rows', 'out', 'source', 'cmake'):
         parser.add_argument('--' + option, required=True)
+    parser.add_argument('--audit', help='the desktop\'s AT-SPI audit, for the mirror')
     parser.add_argument('case')
     args = parser.parse_args()
     case = Case(args)

@@ -7,6 +7,7 @@ the interpreter that has pyatspi).
     atspi.py [--app NAME] [--timeout S] do OBJECT ACTION
     atspi.py [--app NAME] [--timeout S] grab OBJECT
     atspi.py [--app NAME] record FILE
+    atspi.py [--app NAME] audit FILE PAGE
     atspi.py [--app NAME] [--events FILE] [--since LINE] [--timeout S] expect < CHECKS
 
 The application is the one named NAME on the accessibility bus (default
@@ -29,6 +30,13 @@ record    writes every focus and name-change event of the application to
           FILE, one JSON object a line ({"type", "path", "role", "name",
           "detail1"}, the name as read when the event came);
           prints "ready" once it listens, and runs until it is stopped.
+audit     adds to the JSON object in FILE (made when there is none) the list
+          PAGE: the objects on the screen that a screen reader meets, as
+          [role, name] in the order of the tree: every showing object with a
+          name or the focus to take, inside showing objects of a place on
+          the screen (a closed page, collapsed to no width, and whatever is
+          in it are left out, as the items of a closed list are), nameless
+          containers and texts left out.
 expect    checks read from standard input, one a line (shell words; blank
           lines and # comments skipped), until all pass or TIMEOUT seconds
           (default 10) have passed; prints the checks that failed last:
@@ -71,14 +79,15 @@ def application(name):
     return None
 
 
-def walk(node):
-    """The accessibles under node, depth first in the order of the tree."""
+def walk(node, into=None):
+    """The accessibles under node, depth first in the order of the tree; with into,
+    only those for which into is true, and nothing inside the others."""
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
-        if child is None:
+        if child is None or (into is not None and not into(child)):
             continue
         yield child
-        yield from walk(child)
+        yield from walk(child, into)
 
 
 def states(acc):
@@ -113,6 +122,25 @@ def extents(acc):
     except NotImplementedError:
         return None
     return e.x, e.y, e.width, e.height
+
+
+def on_screen(acc):
+    """Shown, and of a place on the screen where it has one."""
+    place = extents(acc)
+    return "showing" in states(acc) and (place is None or (place[2] > 0 and place[3] > 0))
+
+
+def audit(app, path, page):
+    met = [[a.getRoleName(), a.name or ""] for a in walk(app, on_screen)
+           if a.name or "focusable" in states(a)]
+    try:
+        with open(path, encoding="utf-8") as f:
+            pages = json.load(f)
+    except FileNotFoundError:
+        pages = {}
+    pages[page] = met
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(pages, f, ensure_ascii=False, indent=1)
 
 
 def read_events(path, since=0):
@@ -236,16 +264,20 @@ def main():
     while True:
         try:
             app = application(args.app)
-            acc = find(app, args.rest[0], args.rest[1]) if app and args.verb != "dump" else None
+            acc = (find(app, args.rest[0], args.rest[1])
+                   if app and args.verb not in ("dump", "audit") else None)
         except Exception:  # the application is still registering its objects
             app = acc = None
-        if app is not None and (acc is not None or args.verb == "dump"):
+        if app is not None and (acc is not None or args.verb in ("dump", "audit")):
             break
         if time.monotonic() >= limit:
             if app is None:
                 sys.exit(f"no application {args.app!r} on the accessibility bus")
             sys.exit(f"no {args.rest[0]} {args.rest[1]!r}")
         time.sleep(0.1)
+    if args.verb == "audit":
+        audit(app, args.rest[0], args.rest[1])
+        return
     if args.verb == "dump":
         for acc in walk(app):
             depth, parent = 0, acc.parent

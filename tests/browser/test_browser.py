@@ -574,6 +574,12 @@ class Case:
         shown = [c for c in others if count(*c)]
         check(not shown, f'no control of another page on the {page} page ({shown})')
 
+    # Controls of the open experiment page (nested in the mirror at several levels) by their
+    # objectNames on the desktop and their names in the mirror.
+    MIRROR_PLACES = [('stockWeight2', 'Гиря 2 Н'), ('holeTargetL3', 'Отверстие L3, пусто'),
+                     ('holeTargetP4', 'Отверстие P4, пусто'), ('armsCheckBox', 'Показать плечи рычага'),
+                     ('resetButton', 'Сброс'), ('experimentPageButton', 'Эксперимент')]
+
     def mirror(self, browser):
         pages = self.audit()
         self.start(browser)
@@ -584,6 +590,21 @@ class Case:
         for page, button in (('procedure', 'Ход работы'), ('experiment', 'Эксперимент')):
             self.press(browser, button)
             self.lists_page(self.ax_tree(browser), pages, page)
+
+        # Each mirrored control lies where the lab draws it, where a screen reader's
+        # exploration by touch finds it: its centre at the desktop's, within a pixel.
+        _, folder = self.desktop(os.path.join(os.path.dirname(__file__), 'pages.json'))
+        with open(os.path.join(folder, 'controls.json')) as f:
+            desktop = json.load(f)
+        places = browser.evaluate(
+            'Object.fromEntries(Array.from(document.querySelectorAll("#labMirror [aria-label]"))'
+            '.map(e => { const r = e.getBoundingClientRect();'
+            ' return [e.getAttribute("aria-label"), [r.left + r.width / 2, r.top + r.height / 2]]; }))')
+        for control, name in self.MIRROR_PLACES:
+            at = places.get(name)
+            check(at is not None and all(abs(a - b) <= 1 for a, b in zip(
+                at, self.to_page(browser, desktop[control]))),
+                  f'"{name}" mirrored at {at}, drawn at {desktop[control]}')
 
         # A message box as a dialog with its text and button, which has the focus; closed by
         # Enter, a screen reader's focus on a hole gives it the keys again.

@@ -934,6 +934,22 @@ class Case:
         check(browser.line('leverlab:') is None, 'the program is not started')
         self.shot(browser, 'file-url')
 
+    def noWebGL(self, browser):
+        """A browser whose WebGL is switched off: the page says so before anything of the program
+        is loaded, and the program is not started."""
+        browser.call('Page.addScriptToEvaluateOnNewDocument',
+                     source='HTMLCanvasElement.prototype.getContext = () => null')
+        browser.server.sent.clear()
+        browser.open()
+        text = browser.pump(lambda: browser.evaluate(
+            '(t => t.includes("WebGL") && t)(document.getElementById("message").textContent)'), 30)
+        check(text and browser.evaluate('document.getElementById("progress").hidden'),
+              f'the page says "{text}", with no progress bar')
+        loaded = [name for name, _ in browser.server.sent if name.startswith('leverlab')]
+        check(not loaded and browser.line('leverlab:') is None,
+              f'the program is neither loaded {loaded} nor started')
+        self.shot(browser, 'no-webgl')
+
 
 def main():
     parser = argparse.ArgumentParser()

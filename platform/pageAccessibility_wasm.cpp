@@ -107,7 +107,8 @@ EM_JS(void, pageMirrorUpdate, (const char* json, double focusId), {
         };
         set("data-object", String(node.id));
         seen.add(key);
-        const roles = { checkbox: "checkbox", combobox: "combobox", dialog: "dialog", img: "img",
+        const roles = { checkbox: "checkbox", combobox: "combobox", listbox: "listbox",
+                        option: "option", dialog: "dialog", img: "img",
                         group: "group", grid: "grid", gridcell: "gridcell", text: null };
         if (node.role in roles && roles[node.role])
             set("role", roles[node.role]);
@@ -120,6 +121,8 @@ EM_JS(void, pageMirrorUpdate, (const char* json, double focusId), {
             set("aria-checked", node.checked ? "true" : "false");
         if (node.role === "cell")
             set("aria-readonly", node.editable ? "false" : null);
+        if (node.role === "option")
+            set("aria-selected", node.selected ? "true" : "false");
         if (node.focusable)
             set("tabindex", "-1");
         if (node.place) {
@@ -209,6 +212,11 @@ QString domRole(QAccessibleInterface& object)
     // items of its closed list.
     case QAccessible::ComboBox:
         return QStringLiteral("combobox");
+    // Its list, open: the languages to choose from.
+    case QAccessible::List:
+        return QStringLiteral("listbox");
+    case QAccessible::ListItem:
+        return QStringLiteral("option");
     case QAccessible::Table:
         return QStringLiteral("table");
     case QAccessible::Cell:
@@ -325,6 +333,8 @@ QJsonObject nodeFor(QAccessibleInterface* object, qreal scale, QPoint parentOrig
     const QAccessible::State state = object->state();
     node[QLatin1String("checked")] = bool(state.checked);
     node[QLatin1String("focusable")] = bool(state.focusable);
+    if (role == QLatin1String("option"))
+        node[QLatin1String("selected")] = bool(state.selected);
     const QRect place = object->rect();
     QPoint origin = parentOrigin;
     if (place.isValid()) {
@@ -336,7 +346,8 @@ QJsonObject nodeFor(QAccessibleInterface* object, qreal scale, QPoint parentOrig
     if (role == QLatin1String("table"))
         node[QLatin1String("children")] = tableRows(object);
     else if (role != QLatin1String("text") && role != QLatin1String("button") &&
-             role != QLatin1String("checkbox") && role != QLatin1String("combobox"))
+             role != QLatin1String("checkbox") && role != QLatin1String("combobox") &&
+             role != QLatin1String("option"))
         node[QLatin1String("children")] = childrenOf(object, scale, origin);
     return node;
 }
@@ -408,12 +419,16 @@ void act(const std::string& id, const std::string& action)
     // page does not make active as a click on the canvas does.
     if (QWindow* window = object->window(); window && !window->isActive())
         window->requestActivate();
+    // An item of the open language list is chosen as by a click on it (its
+    // own action only selects it, and the list stays open).
+    const bool chosenByClick = object->role() == QAccessible::ListItem && action == "press";
     // A click presses a button and toggles a check box.
     const QStringList names = action == "press"
                                   ? QStringList{QAccessibleActionInterface::pressAction(),
                                                 QAccessibleActionInterface::toggleAction()}
                                   : QStringList{QAccessibleActionInterface::setFocusAction()};
-    if (QAccessibleActionInterface* actions = object->actionInterface()) {
+    if (QAccessibleActionInterface* actions = object->actionInterface();
+        actions && !chosenByClick) {
         const QStringList offered = actions->actionNames();
         for (const QString& name : names)
             if (offered.contains(name)) {
@@ -423,7 +438,7 @@ void act(const std::string& id, const std::string& action)
     }
     // A table's cell has neither action: it takes the focus as from a click
     // on it, which makes it the table's current cell.
-    if (object->role() != QAccessible::Cell)
+    if (object->role() != QAccessible::Cell && !chosenByClick)
         return;
     const QPointF centre = QRectF(object->rect()).center();
     QWindow* window = QGuiApplication::topLevelAt(centre.toPoint());

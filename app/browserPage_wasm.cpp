@@ -99,12 +99,14 @@ void applyScale(QScreen& screen)
     QHighDpiScaling::setScreenFactor(&screen, scale);
 }
 
-// "Закрыть" closes the lab's window, which in the page is a child of the
-// page's window: that one closes with it, and so the lab ends.
-class LabClosing : public QObject
+// The page's window follows the lab's, which in the page is a child of it:
+// "Закрыть" closes the lab's window, and the page's closes with it, so the
+// lab ends; the lab's caption, new in another language, becomes the page's
+// title and its window's (which a screen reader reads).
+class PageFollowsLab : public QObject
 {
 public:
-    LabClosing(QWidget& lab, QWidget& page) : QObject(&page), m_lab(lab), m_page(page)
+    PageFollowsLab(QWidget& lab, QWidget& page) : QObject(&page), m_lab(lab), m_page(page)
     {
         lab.installEventFilter(this);
     }
@@ -112,8 +114,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &m_lab && event->type() == QEvent::Hide && m_page.isVisible())
+        if (watched != &m_lab)
+            return false;
+        if (event->type() == QEvent::Hide && m_page.isVisible())
             QTimer::singleShot(0, &m_page, &QWidget::close);
+        if (event->type() == QEvent::WindowTitleChange &&
+            m_page.windowTitle() != m_lab.windowTitle()) {
+            m_page.setWindowTitle(m_lab.windowTitle());
+            pageCaption(m_lab.windowTitle().toUtf8().constData());
+        }
         return false;
     }
 
@@ -205,8 +214,8 @@ void showInPage(QWidget& window)
     page->setWindowTitle(window.windowTitle());
     window.setParent(page, Qt::Widget);
     window.move(0, 0);
-    auto* closing = new LabClosing(window, *page);
-    Q_UNUSED(closing);
+    auto* following = new PageFollowsLab(window, *page);
+    Q_UNUSED(following);
 
     QScreen* screen = QGuiApplication::primaryScreen();
     const auto fit = [page, screen] {

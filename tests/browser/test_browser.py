@@ -900,6 +900,17 @@ class Case:
     # own message after "Закрыть".
     def languages(self, browser):
         _, folder = self.desktop(os.path.join(os.path.dirname(__file__), 'pages.json'))
+        # Chosen through the page's mirror, as with a screen reader: the chooser opens its list,
+        # an item chosen switches the lab, and the page's title follows the caption.
+        self.start(browser)
+        self.press(browser, 'Русский')
+        self.press(browser, 'English')
+        labels = browser.evaluate('Array.from(document.querySelectorAll("#labMirror [aria-label]"))'
+                                  '.map(e => e.getAttribute("aria-label"))')
+        title = browser.evaluate('document.title')
+        check('Experiment' in labels and 'English' in labels and 'Русский' not in labels
+              and title.startswith('Checking the rule'),
+              f'English chosen through the mirror: the page title "{title}", the mirror {labels}')
         cases = [
             ('ru', 'index.html?lang=en', ' Checking the rule of equilibrium of a lever',
              'The lab is closed.', 'Start again'),

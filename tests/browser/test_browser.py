@@ -13,12 +13,13 @@ CASE is one of
   touch       taps on a page button, a stock weight and a hole, as the mouse's clicks
   keys        keys.json: Tab, the arrows and the hole keys, typing into the table with its
               filter, as on the desktop
-  messageBox  "Заполните все поля!" closed by Enter and by a click; shown too for a row checked
-              while one of its cells is still being edited
+  messageBox  "Заполните все поля!" closed by Enter, by a click on OK and by Escape, each time the
+              keys the lab's again at once with no click (Space presses "Проверить" again);
+              shown too for a row checked while one of its cells is still being edited
   calculator  calculator.json: "Калькулятор" opens the lab's own calculator (a browser starts no
               calculator program), reckons by clicks, by taps and by keys, and closes
   errors      letters and a number beyond the doubles typed into the table, then "Проверить":
-              the error box, and the page goes on
+              the error box, the keys the lab's again once it has closed, and the page goes on
   drag        drag.json by a mouse drag and by a finger's: a stock weight to a hole, from that
               hole to another, and off the lever, each screen the same as the desktop's after
               its mouse drag; mid-drag the carried picture shows at the pointer

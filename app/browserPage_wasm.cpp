@@ -124,12 +124,13 @@ private:
 };
 
 // A box shown after the handler that asked for it has returned; when it
-// closes, the window that had Qt's focus before it has it again. Qt's wasm
-// platform activates no window when one is hidden, and a closed box's window,
-// destroyed while it still has the focus, leaves Qt with no focus window at all:
-// the canvas's keys, which go to that window, went nowhere until the next press
-// on the lab. A desktop's window manager gives the focus back to the window the
-// box stood over, and with it Qt gives it back to the widget that had it there.
+// closes, the window that had Qt's focus before it has it again, as a
+// desktop's window manager gives it back to the window the box stood over (and
+// Qt then to the widget that had it there). Qt's wasm platform activates no
+// window when one is hidden, and a closed box's window, destroyed while it
+// still has the focus, leaves Qt with no focus window at all: the canvas's
+// keys, which Qt hands to its focus window, would go nowhere until the next
+// press on the lab.
 template <typename Show> void showAfterHandler(Show show)
 {
     QTimer::singleShot(0, qApp, [show] {

@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -157,16 +158,34 @@ protected:
     }
 };
 
+// A box shown after the handler that asked for it has returned; when it
+// closes, the window that had Qt's focus before it has it again, as a
+// desktop's window manager gives it back to the window the box stood over (and
+// Qt then to the widget that had it there). Qt's wasm platform activates no
+// window when one is hidden, and a closed box's window, destroyed while it
+// still has the focus, leaves Qt with no focus window at all: the canvas's
+// keys, which Qt hands to its focus window, would go nowhere until the next
+// press on the lab.
+template <typename Show> void showAfterHandler(Show show)
+{
+    QTimer::singleShot(0, qApp, [show] {
+        const QPointer<QWindow> owner = QGuiApplication::focusWindow();
+        show();
+        if (owner && owner->isVisible() && !QGuiApplication::focusWindow())
+            owner->requestActivate();
+    });
+}
+
 } // namespace
 
 void PageMessageBoxes::showMessage(const QString& text)
 {
-    QTimer::singleShot(0, qApp, [this, text] { m_boxes.showMessage(text); });
+    showAfterHandler([this, text] { m_boxes.showMessage(text); });
 }
 
 void PageMessageBoxes::showError(const QString& text)
 {
-    QTimer::singleShot(0, qApp, [this, text] { m_boxes.showError(text); });
+    showAfterHandler([this, text] { m_boxes.showError(text); });
 }
 
 void registerEmbeddedFonts()

@@ -165,10 +165,18 @@ class Firefox:
                                    {'type': 'pointerDown', 'button': 0},
                                    {'type': 'pointerUp', 'button': 0}]})
 
+    def mouse(self, kind, x, y, button='none'):
+        """The mouse moved to x, y with no button held: devtools.Browser.mouse's 'mouseMoved',
+        the one kind that the cases shared with Chromium send."""
+        if kind != 'mouseMoved' or button != 'none':
+            raise ValueError(f'only a move of the mouse, not {kind} with {button}')
+        self._perform({'type': 'pointer', 'id': 'mouse', 'parameters': {'pointerType': 'mouse'},
+                       'actions': [{'type': 'pointerMove', 'x': round(x), 'y': round(y)}]})
+
     def key(self, value):
-        """One key by its character, or a named one (Enter, Backspace, Tab)."""
+        """One key by its character, or a named one (Enter, Backspace, Tab, Space)."""
         value = {'Enter': '\ue007', 'Backspace': '\ue003', 'Tab': '\ue004',
-                 'Delete': '\ue017', 'Escape': '\ue00c'}.get(value, value)
+                 'Delete': '\ue017', 'Escape': '\ue00c', 'Space': ' '}.get(value, value)
         self._perform({'type': 'key', 'id': 'keyboard',
                        'actions': [{'type': 'keyDown', 'value': value},
                                    {'type': 'keyUp', 'value': value}]})

@@ -13,12 +13,13 @@ CASE is one of
   touch       taps on a page button, a stock weight and a hole, as the mouse's clicks
   keys        keys.json: Tab, the arrows and the hole keys, typing into the table with its
               filter, as on the desktop
-  messageBox  "Заполните все поля!" closed by Enter and by a click; shown too for a row checked
-              while one of its cells is still being edited
+  messageBox  "Заполните все поля!" closed by Enter, by a click on OK and by Escape, each time the
+              keys the lab's again at once with no click (Space presses "Проверить" again);
+              shown too for a row checked while one of its cells is still being edited
   calculator  calculator.json: "Калькулятор" opens the lab's own calculator (a browser starts no
               calculator program), reckons by clicks, by taps and by keys, and closes
   errors      letters and a number beyond the doubles typed into the table, then "Проверить":
-              the error box, and the page goes on
+              the error box, the keys the lab's again once it has closed, and the page goes on
   drag        drag.json by a mouse drag and by a finger's: a stock weight to a hole, from that
               hole to another, and off the lever, each screen the same as the desktop's after
               its mouse drag; mid-drag the carried picture shows at the pointer
@@ -333,24 +334,30 @@ class Case:
         self.start(browser)
         self.click(browser, folder, 'experimentPageButton')
         away = self.to_page(browser, (1490, 300))
-        shots = {}
-        for close in ('Enter', 'click'):
-            self.click(browser, folder, 'checkRow1Button')
-            browser.pump(timeout=1)
-            browser.mouse('mouseMoved', *away, button='none')
-            shots['open'] = self.shot(browser, 'box-' + close)
-            if close == 'Enter':
-                browser.key('Enter')
-            else:
+        self.click(browser, folder, 'checkRow1Button')
+        browser.pump(timeout=1)
+        browser.mouse('mouseMoved', *away, button='none')
+        shots = {'open': self.shot(browser, 'box')}
+        for close in ('Enter', 'click', 'Escape'):
+            if close == 'click':
                 # The box's one button, "OK", at its lower right corner.
                 browser.click(box[2] - 60, box[3] - 30)
+            else:
+                browser.key(close)
             browser.mouse('mouseMoved', *away, button='none')
             shots[close] = self.shot(browser, 'closed-' + close)
-            count, box = differing(shots['open'], shots[close])
-            check(count > 1000 and box[0] > 300 and box[2] < 1200,
+            # The box stands at the lab's centre; beyond it "Проверить" may change too, drawn
+            # as the active window's focused button once the box has gone.
+            left, top = differing(shots['open'], shots[close])[1][:2]
+            box = (left, top, WIDTH - left, HEIGHT - top)
+            count = differing(shots['open'].crop(box), shots[close].crop(box))[0]
+            check(count > 1000 and 300 < box[0] < box[2] < 1200 and box[1] < box[3],
                   f'"Заполните все поля!" was shown over the lab in {box} and closed by {close}')
-        count, where = differing(shots['Enter'], shots['click'])
-        check(count == 0, f'closed by a click as by Enter ({count} pixels differ in {where})')
+            self.pressed_again(browser, shots['open'], 'again-' + close)
+        browser.key('Enter')
+        for close in ('click', 'Escape'):
+            count, where = differing(shots['Enter'], shots[close])
+            check(count == 0, f'closed by {close} as by Enter ({count} pixels differ in {where})')
         # A digit typed into a cell whose editor is still open, then "Проверить": the
         # editor closes with its text, the box shows, and the lab goes on after it.
         self.click(browser, folder, 'cell 1 1')
@@ -372,6 +379,15 @@ class Case:
         check(not browser.errors and browser.line('Aborted') is None,
               f'the page goes on after the box {browser.errors}')
 
+    def pressed_again(self, browser, box, name):
+        """The keys are the lab's again as soon as a box has closed, with no click on the lab:
+        Space presses "Проверить", which had the focus before the box, and the box is back."""
+        browser.key('Space')
+        browser.pump(timeout=1)
+        count, where = differing(box, self.shot(browser, name))
+        check(count == 0, f'{name}: Space typed at once pressed "Проверить" again, the box '
+              f'shown as before ({count} pixels differ in {where})')
+
     def errors(self, browser):
         """Letters are filtered out; a number beyond the doubles is an error, shown in the box."""
         _, folder = self.desktop(os.path.join(os.path.dirname(__file__), 'boxes.json'))
@@ -389,6 +405,8 @@ class Case:
         error = self.shot(browser, 'overflow')
         count, box = differing(error, before)
         check(box is not None and count > 1000, f'the error box shows over the lab in {box}')
+        browser.key('Enter')
+        self.pressed_again(browser, error, 'overflow-again')
         browser.key('Enter')
         self.click(browser, folder, 'procedurePageButton')
         browser.mouse('mouseMoved', *self.to_page(browser, (1490, 300)), button='none')

@@ -9,6 +9,8 @@ CASE is one of
   typed    typed.json with the text put in as an on-screen keyboard does (an insertText edit of
            the page's text input, a refused letter among it) after a click on the band around
            the lab: the table and the calculator as the desktop's
+  messageBox
+           test_browser.py's: the keys the lab's again as soon as a message box has closed
 """
 import argparse
 import io
@@ -59,9 +61,7 @@ class Case(test_browser.Case):
             elif 'key' in step:
                 firefox.key(step['key'])
             elif 'away' in step:
-                firefox._perform({'type': 'pointer', 'id': 'mouse',
-                                  'actions': [{'type': 'pointerMove', 'x': step['away'][0],
-                                               'y': step['away'][1]}]})
+                firefox.mouse('mouseMoved', *step['away'])
             elif 'shot' in step:
                 firefox.settle()
                 self.near_desktop(firefox, folder, step['shot'], areas, offset)

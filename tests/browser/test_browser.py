@@ -41,6 +41,9 @@ CASE is one of
               shows the lab
   close       "Закрыть": the page says the lab is closed and starts it again
   fileUrl     the page opened from a file says it needs a web server
+  noWebGL     a browser without WebGL is told so, and nothing of the program is loaded
+  noStreaming a browser that cannot compile the program while it arrives reads it whole and
+              starts the lab as well
   offline     the web app's manifest and icons, installable; after one visit the worker's cache
               holds the whole build, and with the server gone the page opens and the whole
               lesson works, "Закрыть" and "Начать заново" included
@@ -978,6 +981,15 @@ class Case:
         check(not loaded and browser.line('leverlab:') is None,
               f'the program is neither loaded {loaded} nor started')
         self.shot(browser, 'no-webgl')
+
+    def noStreaming(self, browser):
+        browser.call('Page.addScriptToEvaluateOnNewDocument',
+                     source='delete WebAssembly.compileStreaming')
+        self.start(browser)
+        _, folder = self.desktop(os.path.join(os.path.dirname(__file__), 'pages.json'))
+        self.same_as_desktop(browser, folder, 'title')
+        check(browser.evaluate('typeof WebAssembly.compileStreaming') == 'undefined',
+              'the browser had no compiling while streaming')
 
 
 def main():

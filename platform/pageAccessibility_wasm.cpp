@@ -8,15 +8,13 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QScreen>
 #include <QWindow>
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace leverlab {
@@ -251,105 +249,217 @@ QString idOf(QAccessibleInterface* object)
     return QString::number(QAccessible::uniqueId(object));
 }
 
-QJsonObject nodeFor(QAccessibleInterface* object, qreal scale, QPoint parentOrigin);
+// The mirror's tree as JSON text, written as it is walked (Qt's JSON classes
+// cost more than the walk itself: each field a CBOR element of its own).
+// mark() and rewind() take back what was written since, for a container that
+// turns out to hold nothing shown.
+class TreeText
+{
+public:
+    struct Mark
+    {
+        qsizetype size;
+        bool comma;
+    };
+
+    void beginObject()
+    {
+        separate();
+        m_out += '{';
+        m_comma = false;
+    }
+    void endObject() { end('}'); }
+    // An array, the value of the field name (or, without a name, the whole
+    // text or an array's element).
+    void beginArray(const char* name)
+    {
+        if (name)
+            key(name);
+        else
+            separate();
+        m_out += '[';
+        m_comma = false;
+    }
+    void endArray() { end(']'); }
+    void text(const char* name, const QString& value)
+    {
+        key(name);
+        quoted(value);
+        m_comma = true;
+    }
+    void flag(const char* name, bool value)
+    {
+        key(name);
+        m_out += value ? "true" : "false";
+        m_comma = true;
+    }
+    void numbers(const char* name, std::initializer_list<qreal> values)
+    {
+        beginArray(name);
+        for (const qreal value : values) {
+            separate();
+            m_out += QByteArray::number(value, 'g', 10);
+            m_comma = true;
+        }
+        endArray();
+    }
+
+    Mark mark() const { return {m_out.size(), m_comma}; }
+    void rewind(Mark mark)
+    {
+        m_out.truncate(mark.size);
+        m_comma = mark.comma;
+    }
+    const QByteArray& json() const { return m_out; }
+
+private:
+    void separate()
+    {
+        if (m_comma)
+            m_out += ',';
+    }
+    void end(char bracket)
+    {
+        m_out += bracket;
+        m_comma = true;
+    }
+    void key(const char* name)
+    {
+        separate();
+        m_out += '"';
+        m_out += name;
+        m_out += "\":";
+        m_comma = false;
+    }
+    void quoted(const QString& value)
+    {
+        m_out += '"';
+        for (const char c : value.toUtf8()) {
+            if (c == '"' || c == '\\') {
+                m_out += '\\';
+                m_out += c;
+            } else if (uchar(c) < 0x20) {
+                m_out += "\\u00";
+                m_out += "0123456789abcdef"[uchar(c) >> 4];
+                m_out += "0123456789abcdef"[uchar(c) & 0xf];
+            } else {
+                m_out += c;
+            }
+        }
+        m_out += '"';
+    }
+
+    QByteArray m_out;
+    bool m_comma = false;
+};
+
+// Writes the object's node (id, role, name, value, checked, focusable,
+// editable, place, children; a table's rows); false where it is a container
+// with nothing shown in it, whose node the caller takes back.
+bool writeNode(TreeText& out, QAccessibleInterface* object, qreal scale, QPoint parentOrigin);
 
 // An element's place is counted from its parent element's (each is placed
 // absolutely within the one that holds it); the top elements' from the
 // screen's corner, which is the canvas's.
-QJsonArray childrenOf(QAccessibleInterface* object, qreal scale, QPoint origin)
+// Whether a child was written.
+bool writeChildren(TreeText& out, QAccessibleInterface* object, qreal scale, QPoint origin)
 {
-    QJsonArray children;
+    bool written = false;
+    out.beginArray("children");
     for (int i = 0; i < object->childCount(); ++i) {
         QAccessibleInterface* child = object->child(i);
         if (!child || !child->isValid() || child->state().invisible ||
             child->role() == QAccessible::Notification)
             continue;
         // A container left with nothing shown in it (a closed page) is no stop.
-        const QJsonObject node = nodeFor(child, scale, origin);
-        const QString role = node.value(QLatin1String("role")).toString();
-        if ((role.isEmpty() || role == QLatin1String("group")) &&
-            node.value(QLatin1String("children")).toArray().isEmpty())
-            continue;
-        children.append(node);
+        const TreeText::Mark before = out.mark();
+        if (writeNode(out, child, scale, origin))
+            written = true;
+        else
+            out.rewind(before);
     }
-    return children;
+    out.endArray();
+    return written;
 }
 
-QJsonObject cellNode(QAccessibleInterface* cell, const QString& key, bool header)
+void writeCell(TreeText& out, QAccessibleInterface* cell, const QString& key, bool header)
 {
-    QJsonObject node;
-    node[QLatin1String("id")] = idOf(cell);
-    node[QLatin1String("key")] = key;
-    node[QLatin1String("role")] = header ? QStringLiteral("columnheader") : QStringLiteral("cell");
+    out.beginObject();
+    out.text("id", idOf(cell));
+    out.text("key", key);
+    out.text("role", header ? QStringLiteral("columnheader") : QStringLiteral("cell"));
     QString text = cell->text(QAccessible::Value);
     if (text.isEmpty())
         text = cell->text(QAccessible::Name);
-    node[QLatin1String("name")] = text;
-    node[QLatin1String("editable")] = cell->state().editable;
-    node[QLatin1String("focusable")] = cell->state().focusable;
-    return node;
+    out.text("name", text);
+    const QAccessible::State state = cell->state();
+    out.flag("editable", state.editable);
+    out.flag("focusable", state.focusable);
+    out.endObject();
 }
 
 // A table as rows of cells; its first row is the header row where Qt reports
 // no column headers (the results' first row names the columns).
-QJsonArray tableRows(QAccessibleInterface* table)
+void writeTableRows(TreeText& out, QAccessibleInterface* table)
 {
-    QJsonArray rows;
-    QAccessibleTableInterface* cells = table->tableInterface();
-    if (!cells)
-        return rows;
-    QAccessibleInterface* headerCell = nullptr;
-    for (int i = 0; i < table->childCount() && !headerCell; ++i)
-        if (QAccessibleInterface* child = table->child(i);
-            child && child->role() == QAccessible::ColumnHeader && !child->state().invisible)
-            headerCell = child;
-    for (int r = 0; r < cells->rowCount(); ++r) {
-        QJsonObject row;
-        row[QLatin1String("id")] = idOf(table) + QLatin1Char('r') + QString::number(r);
-        row[QLatin1String("role")] = QStringLiteral("row");
-        QJsonArray rowCells;
-        for (int c = 0; c < cells->columnCount(); ++c)
-            if (QAccessibleInterface* cell = cells->cellAt(r, c))
-                rowCells.append(cellNode(cell,
-                                         row.value(QLatin1String("id")).toString() +
-                                             QLatin1Char('c') + QString::number(c),
-                                         !headerCell && r == 0));
-        row[QLatin1String("children")] = rowCells;
-        rows.append(row);
+    out.beginArray("children");
+    if (QAccessibleTableInterface* cells = table->tableInterface()) {
+        QAccessibleInterface* headerCell = nullptr;
+        for (int i = 0; i < table->childCount() && !headerCell; ++i)
+            if (QAccessibleInterface* child = table->child(i);
+                child && child->role() == QAccessible::ColumnHeader && !child->state().invisible)
+                headerCell = child;
+        for (int r = 0; r < cells->rowCount(); ++r) {
+            const QString rowId = idOf(table) + QLatin1Char('r') + QString::number(r);
+            out.beginObject();
+            out.text("id", rowId);
+            out.text("role", QStringLiteral("row"));
+            out.beginArray("children");
+            for (int c = 0; c < cells->columnCount(); ++c)
+                if (QAccessibleInterface* cell = cells->cellAt(r, c))
+                    writeCell(out, cell, rowId + QLatin1Char('c') + QString::number(c),
+                              !headerCell && r == 0);
+            out.endArray();
+            out.endObject();
+        }
     }
-    return rows;
+    out.endArray();
 }
 
-QJsonObject nodeFor(QAccessibleInterface* object, qreal scale, QPoint parentOrigin)
+bool writeNode(TreeText& out, QAccessibleInterface* object, qreal scale, QPoint parentOrigin)
 {
-    QJsonObject node;
-    node[QLatin1String("id")] = idOf(object);
+    out.beginObject();
+    out.text("id", idOf(object));
     const QString role = domRole(*object);
-    node[QLatin1String("role")] = role;
+    out.text("role", role);
     QString name = object->text(QAccessible::Name);
     if (role == QLatin1String("dialog") && name.isEmpty())
         name = object->text(QAccessible::Description);
-    node[QLatin1String("name")] = name;
+    out.text("name", name);
     const QAccessible::State state = object->state();
-    node[QLatin1String("checked")] = bool(state.checked);
-    node[QLatin1String("focusable")] = bool(state.focusable);
+    out.flag("checked", state.checked);
+    out.flag("focusable", state.focusable);
     if (role == QLatin1String("option"))
-        node[QLatin1String("selected")] = bool(state.selected);
+        out.flag("selected", state.selected);
     const QRect place = object->rect();
     QPoint origin = parentOrigin;
     if (place.isValid()) {
         const QPoint at = place.topLeft() - parentOrigin;
-        node[QLatin1String("place")] = QJsonArray{at.x() * scale, at.y() * scale,
-                                                  place.width() * scale, place.height() * scale};
+        out.numbers("place", {at.x() * scale, at.y() * scale, place.width() * scale,
+                              place.height() * scale});
         origin = place.topLeft();
     }
-    if (role == QLatin1String("table"))
-        node[QLatin1String("children")] = tableRows(object);
-    else if (role != QLatin1String("text") && role != QLatin1String("button") &&
-             role != QLatin1String("checkbox") && role != QLatin1String("combobox") &&
-             role != QLatin1String("option"))
-        node[QLatin1String("children")] = childrenOf(object, scale, origin);
-    return node;
+    bool shown = !role.isEmpty() && role != QLatin1String("group");
+    if (role == QLatin1String("table")) {
+        writeTableRows(out, object);
+    } else if (role != QLatin1String("text") && role != QLatin1String("button") &&
+               role != QLatin1String("checkbox") && role != QLatin1String("combobox") &&
+               role != QLatin1String("option")) {
+        if (writeChildren(out, object, scale, origin))
+            shown = true;
+    }
+    out.endObject();
+    return shown;
 }
 
 class Mirror
@@ -369,15 +479,17 @@ public:
         const qreal scale = cssScale();
         const QScreen* screen = QGuiApplication::primaryScreen();
         const QPoint screenOrigin = screen ? screen->geometry().topLeft() : QPoint();
-        QJsonArray windows;
+        TreeText windows;
+        windows.beginArray(nullptr);
         for (QWindow* window : QGuiApplication::topLevelWindows()) {
             if (!window->isVisible())
                 continue;
             QAccessibleInterface* root = window->accessibleRoot();
             if (root && root->isValid())
-                windows.append(nodeFor(root, scale, screenOrigin));
+                writeNode(windows, root, scale, screenOrigin);
         }
-        const QByteArray json = QJsonDocument(windows).toJson(QJsonDocument::Compact);
+        windows.endArray();
+        const QByteArray& json = windows.json();
         QAccessibleInterface* focus = nullptr;
         if (QObject* object = QGuiApplication::focusObject())
             focus = QAccessible::queryAccessibleInterface(object);

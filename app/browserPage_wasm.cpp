@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include <emscripten.h>
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <algorithm>
@@ -41,6 +42,15 @@ EM_JS(void, pageFirstFrame, (), {
         if (typeof leverlabFirstFrame === "function")
             leverlabFirstFrame();
     });
+});
+// A press, release or key that changes the lab is drawn before the browser's
+// next frame: Qt posts the repaint, and the browser runs what is posted only
+// after that frame (it draws first after an input), so the new picture came
+// a frame late. Listened to on the page's window, after Qt's own handlers.
+EM_JS(void, pagePaintAfterInput, (), {
+    const paint = function() { Module.leverlabPaintNow(); };
+    for (const type of ["pointerdown", "pointerup", "keydown"])
+        window.addEventListener(type, paint);
 });
 EM_JS(void, pageClosed, (), {
     if (typeof leverlabClosed === "function")
@@ -178,6 +188,13 @@ template <typename Show> void showAfterHandler(Show show)
 
 } // namespace
 
+EMSCRIPTEN_BINDINGS(leverlabBrowserPage)
+{
+    emscripten::function(
+        "leverlabPaintNow",
+        +[] { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); });
+}
+
 void PageMessageBoxes::showMessage(const QString& text)
 {
     showAfterHandler([this, text] { m_boxes.showMessage(text); });
@@ -265,6 +282,7 @@ void showInPage(QWidget& window)
     window.move(0, 0);
     fit();
     installPageInput();
+    pagePaintAfterInput();
     installPageAccessibility();
     // Qt draws in the browser's next animation frame after the first paint.
     QTimer::singleShot(0, page, [] { pageFirstFrame(); });

@@ -85,14 +85,27 @@ def mirrored(browser, label):
 
 
 # Times a mouse release (in the page, from the release): to the end of the work of the first
-# animation frame after it, and to the start of the frame after that one.
+# animation frame after it, and to the start of the frame after that one; and counts the
+# pictures Qt sent to the graphics card (texture uploads) up to the first of those times.
 TIME_RELEASES = """window.leverlabHangs = [];
+    window.leverlabUploads = 0;
+    for (const kind of [WebGLRenderingContext, WebGL2RenderingContext]) {
+        const upload = kind.prototype.texSubImage2D;
+        kind.prototype.texSubImage2D = function() {
+            ++window.leverlabUploads;
+            return upload.apply(this, arguments);
+        };
+    }
     window.addEventListener('pointerup', () => {
         const start = performance.now();
+        const before = window.leverlabUploads;
         const hang = [];
         window.leverlabHangs.push(hang);
         requestAnimationFrame(() => {
-            setTimeout(() => { hang[0] = performance.now() - start; });
+            setTimeout(() => {
+                hang[0] = performance.now() - start;
+                hang[2] = window.leverlabUploads - before;
+            });
             requestAnimationFrame(() => { hang[1] = performance.now() - start; });
         });
     }, true); 0"""
@@ -111,8 +124,8 @@ def idle_click(browser):
 
 def hang_time(browser):
     """From the mouse release on the hole to the end of the first animation frame after it, in
-    which Qt hands its new picture to the browser, and to the start of the frame after that one,
-    when the picture is on the screen; measured in the page [ms]. The controls' places are their mirrored elements' (where the lab has them at that moment: a hole moves
+    which Qt sends its new picture (checked: a texture upload in it), and to the start of the frame
+    after that one, when the picture is on the screen; measured in the page [ms]. The controls' places are their mirrored elements' (where the lab has them at that moment: a hole moves
     with the lever); each hang is checked by the hole's new name."""
     browser.click(*mirrored(browser, 'Эксперимент'))
     browser.settle(0.5)
@@ -124,6 +137,8 @@ def hang_time(browser):
         browser.click(*mirrored(browser, 'Отверстие L3, пусто'))
         browser.settle(0.2)
         hang = browser.evaluate('window.leverlabHangs[0]')
+        if not hang[2]:
+            raise SystemExit('bench/web.py: the hang\'s picture was not sent in the first frame')
         browser.click(*mirrored(browser, 'Гиря 2 Н в отверстии L3'))
         browser.settle(0.2)
         mirrored(browser, 'Отверстие L3, пусто')
